@@ -23,7 +23,7 @@ function(add_floor name)
 
   add_library(${name} OBJECT ${sources})
   target_link_libraries(${name} PRIVATE libraries)
-  target_link_libraries(${name}_stack INTERFACE $<TARGET_OBJECTS:${name}>)
+  target_link_libraries(${name}_stack INTERFACE "$<FILTER:$<TARGET_OBJECTS:${name}>,EXCLUDE,\\.gch$>")
   if(FLOOR_ON)
     target_precompile_headers(${name} REUSE_FROM engine)
   else()
