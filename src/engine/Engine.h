@@ -10,6 +10,13 @@ class Engine {
   static void RunFrame(double seconds, Draw draw);
   // Disables and destroys every object, which is when the game saves.
   static void Shutdown();
+
+  // Asks whoever drives the game to stop after this frame.
+  static void RequestQuit() { quitRequested = true; }
+  static bool IsQuitRequested() { return quitRequested; }
+
+ private:
+  static inline bool quitRequested = false;
 };
 
 }  // namespace brakkovar
