@@ -14,7 +14,7 @@ from .paint import outlined
 ASSETS = Path(__file__).resolve().parents[3] / "assets"
 DEFAULT_DENSITY = 2
 SUPERSAMPLING = 2
-ICON_BOX = 100
+ICON_BOX = 104  # room for the outline around a motif
 
 
 @dataclass

@@ -72,6 +72,13 @@ def within(shape, art, shift=(0, 0)):
     return f'{definition}<g clip-path="{url}">{art}</g>'
 
 
+def dissolved(shape, gradient, art):
+    """Shows art inside the shape only, as strongly as the gradient is white."""
+    definition, url = _define("mask", 'maskUnits="userSpaceOnUse" x="-9000" y="-9000" width="18000" height="18000"',
+                              fill(shape, gradient))
+    return f'{definition}<g mask="{url}">{art}</g>'
+
+
 def _filtered(steps, art):
     region = 'filterUnits="userSpaceOnUse" x="-9000" y="-9000" width="18000" height="18000"'
     definition, url = _define("filter", f'{region} color-interpolation-filters="sRGB"', steps)
