@@ -1,6 +1,5 @@
 """Pictures of models. Light is worked out in the shader as the game does it, so a few samples leave no noise."""
 
-import subprocess
 import tempfile
 from dataclasses import dataclass
 from pathlib import Path
@@ -9,6 +8,7 @@ from typing import Optional
 import bpy
 import numpy as np
 from mathutils import Matrix, Vector
+from PIL import Image
 
 from .mesh import COLOUR, NORMAL, UV, Mesh
 from .scene import flatten
@@ -38,24 +38,14 @@ TURNAROUND = (View(215), View(180, 5), View(90, 5), View(35, 20), View(0, 25))
 
 def preview(path, model, views=TURNAROUND, size=(400, 320), background="#7f9cc4"):
     """A quick sheet of one model (a mesh or a list of nodes) from several views, side by side."""
-    with tempfile.TemporaryDirectory() as folder:
-        shots = [f"{folder}/{number}.png" for number in range(len(views))]
-        for shot, view in zip(shots, views):
-            render(shot, model, view, size)
-        Path(path).parent.mkdir(parents=True, exist_ok=True)
-        subprocess.run(["/usr/bin/python3", "-c", _SHEET, path, background, *shots], check=True)
-
-
-_SHEET = """
-import sys
-from PIL import Image
-path, background, *shots = sys.argv[1:]
-shots = [Image.open(shot) for shot in shots]
-sheet = Image.new("RGB", (shots[0].width * len(shots), shots[0].height), background)
-for number, shot in enumerate(shots):
-    sheet.paste(shot, (number * shot.width, 0), shot)
-sheet.save(path)
-"""
+    sheet = Image.new("RGB", (size[0] * len(views), size[1]), background)
+    for number, view in enumerate(views):
+        with tempfile.NamedTemporaryFile(suffix=".png") as file:
+            render(file.name, model, view, size)
+            shot = Image.open(file.name)
+            sheet.paste(shot, (number * size[0], 0), shot)
+    Path(path).parent.mkdir(parents=True, exist_ok=True)
+    sheet.save(path)
 
 
 def render(path, model, view=View(), size=(512, 512), samples=4, contact_shadows=0.0):
