@@ -1,0 +1,100 @@
+"""Turns a finished course and its sky into lit models, cut into pieces that the game can cull."""
+from dataclasses import dataclass
+from typing import Callable
+
+import numpy as np
+
+import panorama
+import roadway
+import signs
+from forms import quads
+from kit import Material, Node, join
+from kit.mesh import CENTRE
+from lighting import Daylight, Lighting
+from painting import to_image
+
+GROUND_PIECES, ROAD_PIECES = 3, 7  # along a side of the plan; along the lap
+SOLID_PIECE = 330
+DETAIL_STRETCH = 150
+DETAIL_RANGE = 270  # from the camera to the middle of a stretch
+BEYOND_SIGHT = 2000
+SKY_RADIUS = 800
+
+SOLID = Material("Solid", shader="Unlit", prelit=True)
+THIN = Material("Thin", shader="Unlit", prelit=True, double_sided=True)
+
+
+@dataclass
+class World:
+    name: str
+    daylight: Daylight
+    road: roadway.RoadStyle
+    sky: Callable  # () -> Panorama
+    ground: Callable  # (Land) -> colours
+    courses: dict  # circuit name -> (Circuit) -> Course
+    is_night: bool = False
+
+
+def _textured(name, image, folder, quality, **settings):
+    path = f"{folder}/{name}.jpg"
+    image.save(path, quality=quality, subsampling=0, optimize=True)
+    return Material(name, texture=path, prelit=True, **{"shader": "Unlit", **settings})
+
+
+def _grouped(things, keys):
+    return [[thing for thing, key in zip(things, keys) if key == wanted] for wanted in sorted(set(keys))]
+
+
+def _cut(name, mesh, keys):
+    """One node for each key; there is a key for each triangle."""
+    groups = np.unique(keys, axis=0, return_inverse=True)[1]
+    return [Node(f"{name}{group}", mesh.subset(groups == group)) for group in range(groups.max() + 1)]
+
+
+def _middle(mesh):
+    return (mesh.points.min(0) + mesh.points.max(0)) / 2
+
+
+def sky_model(world, folder):
+    bearings, elevations = np.meshgrid(np.linspace(0, 360, 25), [-89.9, -12, panorama.LOWEST, 15, panorama.HIGHEST, 89.9])
+    level = np.cos(np.radians(elevations))
+    points = np.stack([np.sin(np.radians(bearings)) * level, np.sin(np.radians(elevations)), np.cos(np.radians(bearings)) * level], -1)
+    rows = np.interp(elevations, (panorama.LOWEST, panorama.HIGHEST), (0.995, 0.005))
+    dome = quads(np.dstack([points * SKY_RADIUS, bearings / 360, rows]).swapaxes(0, 1))
+    material = _textured("Sky", world.sky().image(), folder, 92, shader="Sky", fog=False)
+    return [Node("Sky", dome.using(material))]
+
+
+def road_model(world, course, folder):
+    circuit = course.circuit
+    road, ground = roadway.mesh(circuit), course.terrain.mesh()
+    lighting = Lighting(world.daylight, join([road, *course.solids, *(detail.close for detail in course.details)]), course.lamps)
+    printed = _textured("Signs", signs.picture(world.road, world.is_night), folder, 84)
+
+    def finished(meshes, plain):
+        mesh = lighting.light_mesh(join(meshes))
+        is_sign = mesh.materials == signs.SIGN
+        return mesh.subset(~is_sign).using(plain) + mesh.subset(is_sign).using(printed)
+
+    road_picture = roadway.RoadPicture(circuit, world.road).paint(course.pavings, lighting)
+    road = road.using(_textured("Road", to_image(road_picture), folder, 76))
+    ground = ground.using(_textured("Ground", to_image(course.terrain.picture(world.ground, lighting)), folder, 74))
+    nodes = _cut("Road", road, np.arange(len(road)) * ROAD_PIECES // len(road))
+    nodes += _detail_nodes(course, finished)
+    cells = [tuple(_middle(solid)[::2] // SOLID_PIECE) for solid in course.solids]
+    nodes += [Node(f"Scenery{index}", finished(group, SOLID)) for index, group in enumerate(_grouped(course.solids, cells))]
+    plan = np.clip(ground.corners[:, 0, CENTRE][:, ::2] - course.terrain.land.origin, 0, course.terrain.land.size - 1)
+    return nodes + _cut("Ground", ground, plan * GROUND_PIECES // course.terrain.land.size)
+
+
+def _detail_nodes(course, finished):
+    """Each stretch of the lap twice, close and distant; the two stand at one place, so they swap at one distance."""
+    middles = course.point(course.fractions((0, 1), DETAIL_STRETCH))
+    nearest = [np.linalg.norm(middles - _middle(detail.close), axis=1).argmin() for detail in course.details]
+    nodes = []
+    for stretch, group in zip(sorted(set(nearest)), _grouped(course.details, nearest)):
+        at = np.round(middles[stretch])
+        for kind, sight in ("close", (0, DETAIL_RANGE)), ("distant", (DETAIL_RANGE, BEYOND_SIGHT)):
+            mesh = finished([getattr(detail, kind) for detail in group], THIN).move(*-at)
+            nodes.append(Node(f"{kind.title()}{stretch}", mesh, at=tuple(at), extras={"range": sight}))
+    return nodes
