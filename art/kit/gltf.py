@@ -95,6 +95,8 @@ class _Writer:
             entry["mesh"] = self._once(node.mesh, lambda: self._mesh(node))
         if node.joints:
             entry["skin"] = self._skin(node.joints)
+        if node.extras:
+            entry["extras"] = node.extras
         self._add("nodes", entry)
 
     def _skin(self, joints):
@@ -115,6 +117,9 @@ class _Writer:
         attributes = {"POSITION": np.float32(np.round(corners[:, POSITION] * REFLECT, 4) + 0.0),
                       "NORMAL": np.float32(unit(np.round(unit(normals) * REFLECT, 3)) + 0.0),
                       "COLOR_0": np.uint16(np.round(np.clip(corners[:, COLOUR], 0, 1) * 65535))}
+        if material.prelit:
+            del attributes["NORMAL"]
+            attributes["COLOR_0"] = np.uint8(np.round(attributes["COLOR_0"] / 257))
         if material.texture:
             attributes["TEXCOORD_0"] = np.float32(np.round(corners[:, UV], 5))
         if joints:
@@ -137,7 +142,8 @@ class _Writer:
                                        "extras": {"shader": material.shader, **({} if material.fog else {"fog": 0})}})
 
     def _texture(self, path):
-        image = self._add("images", {"mimeType": "image/png", "bufferView": self._view(Path(path).read_bytes())})
+        kind = "image/jpeg" if Path(path).suffix == ".jpg" else "image/png"
+        image = self._add("images", {"mimeType": kind, "bufferView": self._view(Path(path).read_bytes())})
         sampler = self._once("sampler", lambda: self._add("samplers", {"magFilter": LINEAR, "minFilter": TRILINEAR}))
         return self._add("textures", {"source": image, "sampler": sampler})
 

@@ -12,7 +12,8 @@ class Material:
     alpha: str = "OPAQUE"  # or "MASK", "BLEND"
     double_sided: bool = False
     fog: bool = True
-    texture: Optional[str] = None  # path of a PNG, embedded on export; it repeats, and v runs down the picture
+    texture: Optional[str] = None  # path of a PNG or JPEG, embedded on export; it repeats, and v runs down the picture
+    prelit: bool = False  # its light is in its colours: stored compactly, without normals
 
 
 MATTE = Material("Matte")

@@ -18,6 +18,7 @@ class Node:
     scale: tuple = (1, 1, 1)
     children: list = field(default_factory=list)
     joints: list = field(default_factory=list)  # the nodes that skin `mesh`, which is then modelled in model space
+    extras: dict = field(default_factory=dict)  # for the game, such as the "range" at which it is drawn
 
 
 @dataclass

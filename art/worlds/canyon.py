@@ -3,7 +3,7 @@ import numpy as np
 
 import furniture
 from course import BOTH_SIDES, LEFT_SIDE, RIGHT_SIDE, Course
-from forms import Detail, arc, ball, beam, block, both_sides, crag, graded, post, sheet, striped, window
+from forms import Detail, Spinner, arc, ball, beam, block, both_sides, crag, graded, post, sheet, striped, window
 from kit import *
 from lighting import Daylight
 from model import World
@@ -55,7 +55,8 @@ def water_tower():
 
 def wind_pump():
     vanes = join(both_sides(sheet([(-0.5, 2, 0), (0.5, 2, 0), (1.9, 10, 0), (-1.9, 10, 0)], (WHITE, RED)[i % 2])).turn(z=36 * i) for i in range(10))
-    return (beam((4.5, -1, 4.5), (0.4, 36, 0.4), 0.45, SLATE, 3) + beam((3.8, 6, 3.8), (-2.3, 19, 2.3), 0.3, SLATE, 3)).around(4) + vanes.move(0, 36, -1.5)
+    leg = beam((4.5, -1, 4.5), (0.4, 36, 0.4), 0.45, SLATE, 3) + beam((3.8, 6, 3.8), (-2.3, 19, 2.3), 0.3, SLATE, 3)
+    return Spinner(leg.around(4), vanes, (0, 36, -1.5), 16)
 
 
 def rib():

@@ -3,7 +3,7 @@ import numpy as np
 
 import furniture
 from course import BOTH_SIDES, LEFT_SIDE, RIGHT_SIDE, WHOLE_LAP, Course
-from forms import Detail, arc, ball, beam, block, both_sides, graded, post, window
+from forms import Detail, Spinner, arc, ball, beam, block, both_sides, graded, post, window
 from kit import *
 from lighting import Daylight
 from model import World
@@ -67,9 +67,9 @@ def big_wheel():
         return torus(radius, 0.9, 20, 3).turn(x=90).paint(tint, UNLIT)
 
     spokes = join(both_sides(window(0.9, 50, (AQUA, WHITE)[i % 2], UNLIT)).move(y=25).turn(z=30 * i) for i in range(12))
-    cabins = join(ball(4.4, NEON[i % 4], 5, 3).using(UNLIT).move(x, y - 3, -2) for i, (x, y) in enumerate(oval(104, 104, 12)))
+    cabins = join(ball(4.4, NEON[i % 4], 5, 3).using(UNLIT).move(x, y, -2) for i, (x, y) in enumerate(oval(104, 104, 12)))
     wheel = join([ring(50, MAGENTA), ring(30, AMBER), spokes, cabins, prism(star(9, 4), 3).paint(YELLOW, UNLIT)])
-    return wheel.move(y=62) + beam((26, -4, 5), (0, 62, 3), 2, CONCRETE).mirrored()
+    return Spinner(beam((26, -4, 5), (0, 62, 3), 2, CONCRETE).mirrored(), wheel, (0, 62, 0), 2)
 
 
 def needle():

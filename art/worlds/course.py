@@ -7,7 +7,7 @@ import zlib
 import numpy as np
 
 import roadway
-from forms import Detail
+from forms import Detail, Spinner
 from kit import UP, loft, rotation
 from terrain import WATER, Terrain
 
@@ -15,14 +15,10 @@ LEFT_SIDE, RIGHT_SIDE, BOTH_SIDES = (1,), (-1,), (1, -1)
 WHOLE_LAP = (0, 1)
 
 
-def _whole(thing):
-    return thing.close if isinstance(thing, Detail) else thing
-
-
 def _footprint(thing):
     """The radius of what stands near the ground."""
-    points = _whole(thing).points
-    return np.linalg.norm(points[points[:, 1] < points[:, 1].max() * 0.45 + 0.5][:, ::2], axis=1).max()
+    points = (thing.close if isinstance(thing, Detail) else thing.base if isinstance(thing, Spinner) else thing).points
+    return np.linalg.norm(points[points[:, 1] <= points[:, 1].min() + np.ptp(points[:, 1]) * 0.48][:, ::2], axis=1).max()
 
 
 class Course:
@@ -32,6 +28,8 @@ class Course:
         self.terrain = Terrain(circuit, relief, bridges)
         self.random = np.random.default_rng(zlib.crc32(circuit.name.encode()))
         self.solids, self.details, self.lamps, self.pavings = [], [], [], []
+        self.rotors = []  # (mesh, hub, yaw, turns a minute)
+        self.viewpoint = (0, 0)  # for its pictures: a fraction of the lap, and degrees to the right of the road
         self.claims = np.zeros((0, 3))  # x, z, radius
 
     def point(self, fraction, offset=0, height=0):
@@ -59,8 +57,13 @@ class Course:
         matrix = np.eye(4)
         yaw = np.degrees(np.arctan2(heading[0], heading[2])) - np.copysign(1, offset) * turn
         matrix[:3] = np.column_stack([np.array(rotation(y=yaw).to_matrix()) * scale, at])
-        is_detail = isinstance(thing, Detail)
-        self.add(Detail(thing.close.transform(matrix), thing.distant.transform(matrix)) if is_detail else thing.transform(matrix))
+        if isinstance(thing, Detail):
+            self.add(Detail(thing.close.transform(matrix), thing.distant.transform(matrix)))
+        elif isinstance(thing, Spinner):
+            self.add(thing.base.transform(matrix))
+            self.rotors.append((thing.rotor.scale(scale), matrix[:3] @ (*thing.hub, 1), yaw, thing.turns))
+        else:
+            self.add(thing.transform(matrix))
 
     def straddle(self, thing, fraction, turn=0):
         """Stands a thing across the road and keeps the ground round its feet clear."""

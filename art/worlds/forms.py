@@ -15,6 +15,16 @@ class Detail:
     distant: Mesh = field(default_factory=Mesh)
 
 
+@dataclass
+class Spinner:
+    """A `base` with a `rotor` that turns about the z axis at `hub`, `turns` times a minute. The rotor is not lit."""
+
+    base: Mesh
+    rotor: Mesh
+    hub: tuple
+    turns: int
+
+
 def triangles(positions, uvs):
     """A white, mapped mesh straight from arrays of corners."""
     corners = np.zeros((len(positions), 3, COLUMNS))

@@ -7,8 +7,9 @@ import numpy as np
 import panorama
 import roadway
 import signs
-from forms import quads
-from kit import Material, Node, join
+from course import WHOLE_LAP
+from forms import quads, triangles
+from kit import Clip, Material, Node, join, rotation
 from kit.mesh import CENTRE
 from lighting import Daylight, Lighting
 from painting import to_image
@@ -66,6 +67,7 @@ def sky_model(world, folder):
 
 
 def road_model(world, course, folder):
+    """Its nodes and its clips. The pictures that it refers to are written to `folder`."""
     circuit = course.circuit
     road, ground = roadway.mesh(circuit), course.terrain.mesh()
     lighting = Lighting(world.daylight, join([road, *course.solids, *(detail.close for detail in course.details)]), course.lamps)
@@ -84,17 +86,29 @@ def road_model(world, course, folder):
     cells = [tuple(_middle(solid)[::2] // SOLID_PIECE) for solid in course.solids]
     nodes += [Node(f"Scenery{index}", finished(group, SOLID)) for index, group in enumerate(_grouped(course.solids, cells))]
     plan = np.clip(ground.corners[:, 0, CENTRE][:, ::2] - course.terrain.land.origin, 0, course.terrain.land.size - 1)
-    return nodes + _cut("Ground", ground, plan * GROUND_PIECES // course.terrain.land.size)
+    rotors, clips = _rotors(course)
+    return nodes + rotors + _cut("Ground", ground, plan * GROUND_PIECES // course.terrain.land.size), clips
 
 
 def _detail_nodes(course, finished):
-    """Each stretch of the lap twice, close and distant; the two stand at one place, so they swap at one distance."""
-    middles = course.point(course.fractions((0, 1), DETAIL_STRETCH))
+    """Each stretch of the lap twice, close and distant."""
+    middles = course.point(course.fractions(WHOLE_LAP, DETAIL_STRETCH))
     nearest = [np.linalg.norm(middles - _middle(detail.close), axis=1).argmin() for detail in course.details]
     nodes = []
-    for stretch, group in zip(sorted(set(nearest)), _grouped(course.details, nearest)):
-        at = np.round(middles[stretch])
-        for kind, sight in ("close", (0, DETAIL_RANGE)), ("distant", (DETAIL_RANGE, BEYOND_SIGHT)):
-            mesh = finished([getattr(detail, kind) for detail in group], THIN).move(*-at)
-            nodes.append(Node(f"{kind.title()}{stretch}", mesh, at=tuple(at), extras={"range": sight}))
+    for index, group in enumerate(_grouped(course.details, nearest)):
+        close, distant = (finished([getattr(detail, kind) for detail in group], THIN) for kind in ("close", "distant"))
+        # A range is measured to the middle of the bounds, so a triangle of no area gives the two the same ones.
+        points = (close + distant).points
+        bounds = triangles([[points.min(0), points.min(0), points.max(0)]], 0).using(THIN)
+        nodes += [Node(f"Close{index}", close + bounds, extras={"range": (0, DETAIL_RANGE)}),
+                  Node(f"Distant{index}", distant + bounds, extras={"range": (DETAIL_RANGE, BEYOND_SIGHT)})]
     return nodes
+
+
+def _rotors(course):
+    """The nodes of the things that turn, and the minute-long clip that turns them."""
+    nodes = [Node(f"Rotor{index}", mesh.using(SOLID), tuple(hub), rotation(y=yaw)) for index, (mesh, hub, yaw, _) in enumerate(course.rotors)]
+    times = np.linspace(0, 60, 121)
+    poses = [{node.name: (node.at, rotation(y=yaw, z=6 * turns * time), node.scale) for node, (_, _, yaw, turns) in zip(nodes, course.rotors)}
+             for time in times]
+    return nodes, [Clip("Turn", list(times), poses)] if nodes else []

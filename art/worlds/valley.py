@@ -3,7 +3,7 @@ import numpy as np
 
 import furniture
 from course import LEFT_SIDE, RIGHT_SIDE, Course
-from forms import Detail, arc, ball, beam, block, both_sides, graded, house, post, roughened, sheet, striped, window
+from forms import Detail, Spinner, arc, ball, beam, block, both_sides, graded, house, post, roughened, sheet, striped, window
 from kit import *
 from lighting import Daylight
 from model import World
@@ -34,7 +34,7 @@ def windmill():
     tower = lathe([(13, -3), (12, 8), (8, 42)], 8, 20, [STONE, WHITE]) + lathe([(0, 42), (10.5, 42), (8, 49), (0, 55)], 8).paint(BARN_RED)
     sail = beam((0, 0, 0), (0, 33, 0), 0.6, BROWN, 3) + join(both_sides(sheet([(0.6, y, 0), (8, y, 0), (8, y + 5.6, 0), (0.6, y + 5.6, 0)], CREAM)) for y in (8, 14.3, 20.6, 26.9))
     openings = window(5, 8, BROWN).move(0, 4, -12.1) + window(3, 4, NAVY).move(0, 24, -9.8)
-    return tower + openings + (join(sail.turn(z=25 + 90 * i) for i in range(4)) + ball(2, BROWN, 5, 3)).move(0, 44, -13)
+    return Spinner(tower + openings, join(sail.turn(z=25 + 90 * i) for i in range(4)) + ball(2, BROWN, 5, 3), (0, 44, -13), 8)
 
 
 def barn():
