@@ -43,15 +43,19 @@ class SpriteSet:
 
     def icon(self, name, art, size=64, density=2.5):
         """Adds art that reaches 45 from the origin at most, as an outlined square icon."""
-        self.add(name, (size, size), outlined(art), view=(ICON_BOX, ICON_BOX), density=density, encoding="indexed")
+        self.add(
+            name, (size, size), outlined(art), view=(ICON_BOX, ICON_BOX), density=density, encoding="indexed"
+        )
 
 
 def render(sprite):
     width, height = sprite.view or sprite.size
     pixels = [round(side * sprite.density) for side in sprite.size]
-    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{-width / 2} {-height / 2} {width} {height}" '
-           f'width="{pixels[0] * SUPERSAMPLING}" height="{pixels[1] * SUPERSAMPLING}" preserveAspectRatio="none">'
-           f"{sprite.art}</svg>")
+    svg = (
+        f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{-width / 2} {-height / 2} {width} {height}" '
+        f'width="{pixels[0] * SUPERSAMPLING}" height="{pixels[1] * SUPERSAMPLING}" preserveAspectRatio="none">'
+        f"{sprite.art}</svg>"
+    )
     png = subprocess.run(["rsvg-convert"], input=svg.encode(), stdout=subprocess.PIPE, check=True).stdout
     return Image.open(io.BytesIO(png)).convert("RGBA").resize(pixels, Image.HAMMING)
 

@@ -44,4 +44,6 @@ def mix(first, second, share):
 
 def tone_of(colour):
     """A material made from one colour, for scenery that is not in the palette."""
-    return Tone(mix(colour, "#fffbe0", 0.4), colour, mix(colour, "#2a1a5e", 0.28), mix(colour, "#160e36", 0.62))
+    return Tone(
+        mix(colour, "#fffbe0", 0.4), colour, mix(colour, "#2a1a5e", 0.28), mix(colour, "#160e36", 0.62)
+    )

@@ -21,11 +21,19 @@ def skill(tone, art):
 
 
 def duel():
-    return at(-22, -8, helmet(RED), 0.56) + at(22, -8, flipped(helmet(BLUE)), 0.56) + at(0, 24, headline("VS", 44, YELLOW))
+    return (
+        at(-22, -8, helmet(RED), 0.56)
+        + at(22, -8, flipped(helmet(BLUE)), 0.56)
+        + at(0, 24, headline("VS", 44, YELLOW))
+    )
 
 
 def team():
-    return heap(helmet(GREEN), [(-22, -16, 0.52, 0)]) + heap(helmet(PURPLE), [(22, -16, 0.52, 0)]) + heap(helmet(), [(0, 13, 0.7, 0)])
+    return (
+        heap(helmet(GREEN), [(-22, -16, 0.52, 0)])
+        + heap(helmet(PURPLE), [(22, -16, 0.52, 0)])
+        + heap(helmet(), [(0, 13, 0.7, 0)])
+    )
 
 
 def egg_and_mallet():
@@ -48,24 +56,34 @@ GROUPS = {
         "speedup": weapons.chevrons(),
         "crashcar": at(6, -8, impact(ORANGE), 0.82) + at(-3, 7, outlined(kart(BLUE), 2, drop=0), 0.85, -16),
     },
-    "achievement": dict(enumerate((
-        award(BLUE, coin()),
-        award(PURPLE, jewel()),
-        award(ORANGE, prop_box()),
-        award(TEAL, team()),
-        award(PURPLE, marked(helmet(), up_arrow(), 0.6)),
-        award(BLUE, controls.gold_star()),
-        award(ORANGE, road_map()),
-        award(RED, trophy()),
-        award(GREEN, crown()),
-        award(BLUE, podium()),
-        award(RED, stopwatch()),
-        award(TEAL, duel()),
-    ), start=1)),
-    "daily": {"useprop": marked(prop_box(), weapons.missile(), 0.6), "classmodel": infinity(), "levelmodel": marked(flag(), trophy(), 0.6)},
+    "achievement": dict(
+        enumerate(
+            (
+                award(BLUE, coin()),
+                award(PURPLE, jewel()),
+                award(ORANGE, prop_box()),
+                award(TEAL, team()),
+                award(PURPLE, marked(helmet(), up_arrow(), 0.6)),
+                award(BLUE, controls.gold_star()),
+                award(ORANGE, road_map()),
+                award(RED, trophy()),
+                award(GREEN, crown()),
+                award(BLUE, podium()),
+                award(RED, stopwatch()),
+                award(TEAL, duel()),
+            ),
+            start=1,
+        )
+    ),
+    "daily": {
+        "useprop": marked(prop_box(), weapons.missile(), 0.6),
+        "classmodel": infinity(),
+        "levelmodel": marked(flag(), trophy(), 0.6),
+    },
     "activity": {
-        "luckynumbers": heap(lucky_ball(1, BLUE), [(-20, -18, 0.55, -15)]) + heap(lucky_ball(6, GREEN), [(21, -14, 0.55, 15)])
-                        + heap(lucky_ball(8, RED), [(-1, 16, 0.66, 0)]),
+        "luckynumbers": heap(lucky_ball(1, BLUE), [(-20, -18, 0.55, -15)])
+        + heap(lucky_ball(6, GREEN), [(21, -14, 0.55, 15)])
+        + heap(lucky_ball(8, RED), [(-1, 16, 0.66, 0)]),
         "exchange": exchange_of(colour_egg()),
         "distance": road_map(),
         "redpaper": at(-13, 0, red_envelope(), 0.8, -18) + heap(red_envelope(), [(10, 2, 0.9, 12)]),
@@ -77,10 +95,16 @@ GROUPS = {
         4: skill(RED, weapons.robot_head()),
         5: skill(TEAL, weapons.missile()),
     },
-    "stat": {"speed": gauge(), "acceleration": weapons.chevrons(), "shapetime": marked(weapons.robot_head(), stopwatch(), 0.55)},
+    "stat": {
+        "speed": gauge(),
+        "acceleration": weapons.chevrons(),
+        "shapetime": marked(weapons.robot_head(), stopwatch(), 0.55),
+    },
     "menu": {
         "shop": stall(),
-        "settings": solid(gear(0, 0, 45, 33), STEEL, 4) + solid(circle(0, 0, 21), BLUE, 2) + inset(circle(0, 0, 11), NAVY),
+        "settings": solid(gear(0, 0, 45, 33), STEEL, 4)
+        + solid(circle(0, 0, 21), BLUE, 2)
+        + inset(circle(0, 0, 11), NAVY),
         "signin": calendar(at(0, 0, solid(controls.TICK, GREEN), 0.56)),
         "achievement": trophy(),
         "mission": clipboard(),
@@ -112,8 +136,17 @@ for group, icons in GROUPS.items():
         sprites.icon(f"{group}_{name}", art)
 
 _turn = "M0 -25A25 25 0 1 1 -25 0H-13A13 13 0 1 0 0 -13V-5L-19 -19L0 -33Z"
-_house = poly([(0, -28), (30, 0), (21, 0), (21, 25), (7, 25), (7, 8), (-7, 8), (-7, 25), (-21, 25), (-21, 0), (-30, 0)], 3)
-for name, shape in {"play": controls.PLAY, "pause": controls.PAUSE, "restart": _turn, "home": _house, "next": controls.ARROW,
-                    "plus": controls.PLUS}.items():
+_house = poly(
+    [(0, -28), (30, 0), (21, 0), (21, 25), (7, 25), (7, 8), (-7, 8), (-7, 25), (-21, 25), (-21, 0), (-30, 0)],
+    3,
+)
+for name, shape in {
+    "play": controls.PLAY,
+    "pause": controls.PAUSE,
+    "restart": _turn,
+    "home": _house,
+    "next": controls.ARROW,
+    "plus": controls.PLUS,
+}.items():
     sprites.add(f"symbol_{name}", (40, 40), controls.symbol(shape, NAVY), view=(76, 76))
 sprites.add("symbol_tick", (40, 40), controls.symbol(controls.TICK, NAVY), view=(100, 100))

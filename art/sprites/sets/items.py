@@ -16,7 +16,13 @@ def star_row(count):
 
 
 def coin_pile():
-    return coin_stack(2, 6, 6) + coin_stack(-25, 20, 4) + coin_stack(25, 26, 4) + heap(coin(), [(-5, 23, 0.47, -10)]) + glint(27, -22, 9)
+    return (
+        coin_stack(2, 6, 6)
+        + coin_stack(-25, 20, 4)
+        + coin_stack(25, 26, 4)
+        + heap(coin(), [(-5, 23, 0.47, -10)])
+        + glint(27, -22, 9)
+    )
 
 
 for name, art in {
@@ -36,7 +42,8 @@ for name, art in {
     "ginseng": produce.ginseng(),
     "ganoderma": produce.ganoderma(),
     "magnet": weapons.magnet(),
-    "extrapower": ball(0, 0, 39, PURPLE, marks=glow(0, 0, 38, 38, CYAN.light, 0.8)) + heap(bolt(), [(0, 0, 0.92, 6)]),
+    "extrapower": ball(0, 0, 39, PURPLE, marks=glow(0, 0, 38, 38, CYAN.light, 0.8))
+    + heap(bolt(), [(0, 0, 0.92, 6)]),
     "coloregg": colour_egg(),
     "score": objects.medal(PURPLE, at(0, -1, gold_star(), 0.48)),
     "huafei": objects.marked(objects.phone(), coin(), 0.55),
@@ -49,7 +56,8 @@ for name, art in {
     "coin_2": coin_pile(),
     "coin_3": sack(coin(), WOOD),
     "coin_4": open_chest(coin(), WOOD),
-    "jewel_2": heap(jewel(), [(0, -22, 0.5, 0), (-23, 3, 0.48, -24), (23, 3, 0.48, 24), (0, 17, 0.64, 0)]) + glint(31, -27, 9),
+    "jewel_2": heap(jewel(), [(0, -22, 0.5, 0), (-23, 3, 0.48, -24), (23, 3, 0.48, 24), (0, 17, 0.64, 0)])
+    + glint(31, -27, 9),
     "jewel_3": sack(jewel(), BLUE),
     "jewel_4": open_chest(jewel(), BLUE),
     "strength_2": heap(battery(), [(-21, 0, 0.68, -30), (22, 0, 0.68, 6), (0, 4, 0.88, -12)]),
