@@ -1,13 +1,10 @@
 """The meshes of the effects. They fade by vertex alpha, so none needs a texture or covers a pixel it doesn't colour."""
 
-import sys
-
 import numpy as np
 
 from kit import *
 
-TRANSLUCENT = Material("Translucent", shader="Unlit", alpha="BLEND", double_sided=True)
-SHADOW = Material("Shadow", shader="Unlit", alpha="BLEND")
+TRANSLUCENT = Material("Translucent", shader="Unlit", alpha="BLEND")
 SHADOW_TINT = colour("#0d1030")
 
 
@@ -19,7 +16,7 @@ def shadow(outline, core, darkness):
     """Dark out to the fraction `core` of the outline, then fading to nothing."""
     inner, outer = lying(core * outline), lying(outline)
     mesh = polygon(inner[::-1]) + grid([[*outer, outer[0]], [*inner, inner[0]]])
-    return mesh.paint(lambda p: fade(SHADOW_TINT, 0 if np.isclose(outer, p).all(1).any() else darkness), SHADOW)
+    return mesh.paint(lambda p: fade(SHADOW_TINT, 0 if np.isclose(outer, p).all(1).any() else darkness), TRANSLUCENT)
 
 
 def graded(stops, axis):
@@ -36,7 +33,14 @@ def flame(hot, warm, cool):
              np.column_stack([oval(0.35, 0.35, sides), -ragged])]
     sheath = loft(rings, False).paint(graded([(-1, fade(cool, 0.1)), (-0.45, fade(warm, 0.85)), (0, warm)], 2))
     core = lathe([(0.22, 0), (0.32, 0.18), (0, 0.7)], 6).aim(BACK).paint(graded([(-0.7, WHITE), (-0.1, hot)], 2))
-    return (sheath.inside_out() + core).using(SHADOW)
+    return (sheath.inside_out() + core).using(TRANSLUCENT)
+
+
+def flicker(node):
+    lengths = (1, 0.8, 1.12, 0.9, 1.2, 0.78, 1.05, 0.88, 1)
+    return Clip("Flicker", [0.045 * n for n in range(len(lengths))],
+                [{node: ((0, 0, 0), rotation(z=90 * n), (length ** -0.5, length ** -0.5, length))}
+                 for n, length in enumerate(lengths)])
 
 
 def magnet():
@@ -53,5 +57,5 @@ MODELS = {
     "Magnet": magnet,
 }
 
-for name in sys.argv[1:] or MODELS:
-    export(f"assets/Models/Effects/{name}.glb", [Node(name, MODELS[name]())])
+for name, build in MODELS.items():
+    export(f"assets/Models/Effects/{name}.glb", [Node(name, build())], [flicker(name)] if "Flame" in name else [])
