@@ -84,7 +84,7 @@ def helmet(tone=RED):
     stripe = stroke("M-44 -2C-36 -28 -6 -40 28 -28", WHITE, 8)
     visor = solid(
         "M-10 -15Q18 -21 42 -16L45 13Q18 20 -6 10Q-17 -2 -10 -15Z",
-        CYAN._replace(line=INK),
+        Tone(YELLOW.base, IRON.shade, IRON.line, INK),
         3,
         marks=stroke("M18 -16L8 14M28 -16L20 14", WHITE, 4, 0.5),
     )
