@@ -1,7 +1,10 @@
 #include "engine/Engine.h"
 
 #include "engine/core/Time.h"
+#include "engine/platform/Host.h"
+#include "engine/platform/Input.h"
 #include "engine/scene/World.h"
+#include "engine/tween/Tween.h"
 
 namespace brakkovar {
 
@@ -9,12 +12,16 @@ void Engine::RunFrame(double seconds, [[maybe_unused]] Draw draw) {
   World& world = World::Get();
   Time::BeginFrame(seconds);
 
+  Input::BeginFrame();
+  HostMessages::Deliver();
+
   world.RunStarts();
   while (Time::NextStep()) {
     world.RunStep();
   }
   world.RunFrame();
   world.Tasks().ResumeDue(Task::Phase::Frame);
+  Tween::AdvanceAll(Time::Delta());
   world.RunAnimation();
   world.RunLateFrame();
 

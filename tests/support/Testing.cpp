@@ -8,6 +8,8 @@
 #include "engine/Engine.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Calendar.h"
+#include "engine/platform/Device.h"
 #include "engine/scene/Prefab.h"
 
 namespace brakkovar {
@@ -34,7 +36,10 @@ void PrepareProcess() {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   Assets::AddOverlay(fs::path(Assets::Folder()).parent_path() / "tests/fixtures");
   Assets::AddOverlay(ScratchFolder() / "assets");
+  setenv("no_proxy", "*", 1);
   Random::Seed(1);
+  Calendar::Set(DateTime(2024, 3, 15, 12));
+  Device::AssumeNetworkReachable(true);
   Log::SetListener([](Log::Level level, const std::string& line) {
     if (level == Log::Level::Error) ADD_FAILURE() << "logged error: " << line;
   });

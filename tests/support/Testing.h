@@ -1,5 +1,5 @@
-// What every test has: a data folder of its own, tests/fixtures/ laid over the assets, seed 1, and a
-// failure for each logged error that it does not expect.
+// What every test has: a data folder of its own, tests/fixtures/ laid over the assets, seed 1, a
+// calendar that starts at noon on 15 March 2024, and a failure for each logged error that it does not expect.
 #pragma once
 
 #include <functional>

@@ -1,6 +1,7 @@
 // What is known of the machine. Without a window the graphics facts are those of a plain OpenGL ES 3 device.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/NamedEnum.h"
@@ -35,6 +36,11 @@ class Device {
   static std::string UniqueId();
   // Whether any network besides the loopback is up. Opens no connection.
   static bool IsNetworkReachable();
+  // For tests and tools, whose results must not depend on the machine.
+  static void AssumeNetworkReachable(bool reachable) { assumedReachable = reachable; }
+
+ private:
+  static inline std::optional<bool> assumedReachable;
 };
 
 }  // namespace brakkovar

@@ -114,6 +114,8 @@ class Tween {
   explicit Tween(std::shared_ptr<TweenTrack> track) : track(std::move(track)) {}
   static Tween OfChannel(const Object& owner, std::function<Channel()> get, std::function<void(Channel)> set,
                          Channel to, float seconds);
+  template <auto Get, void (Node::*Set)(Vec3)>
+  static Tween OfNode(Node& node, Vec3 to, float seconds);
 
   template <class T>
   static Channel Widen(T value) {
