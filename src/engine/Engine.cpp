@@ -1,6 +1,8 @@
 #include "engine/Engine.h"
 
 #include "engine/core/Time.h"
+#include "engine/net/Http.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/World.h"
@@ -14,10 +16,12 @@ void Engine::RunFrame(double seconds, [[maybe_unused]] Draw draw) {
 
   Input::BeginFrame();
   HostMessages::Deliver();
+  Http::Poll();
 
   world.RunStarts();
   while (Time::NextStep()) {
     world.RunStep();
+    Physics::ReportContacts();
   }
   world.RunFrame();
   world.Tasks().ResumeDue(Task::Phase::Frame);

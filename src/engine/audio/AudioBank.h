@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -67,13 +68,17 @@ class AudioBank : public Component {
   void OnDisable() override { StopAll(); }
 
   const Item* Find(std::string_view id) const;
+  void Start(std::string_view id, float volume);
   void SetPaused(AudioCategory category, bool paused);
   void PreloadNextSound();
+  void StopWhere(const std::function<bool(const Item&)>& matches);
+  void UpdateVoices() const;
 
   std::vector<Item> items;
   std::vector<Copy> copies;
   std::array<float, 2> volumes{1, 1};
   std::size_t preloaded = 0;
+  bool appPaused = false;
 };
 
 }  // namespace brakkovar

@@ -1,5 +1,6 @@
 // Marks a node as a mover: a contact is reported only where one of the two colliders has a body on its
-// node or above it. Code moves a kinematic body; any other flies freely from step to step.
+// node or above it, and not the same one.
+// Code moves a kinematic body; any other flies freely from step to step.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -30,9 +31,10 @@ class RigidBody : public Component {
   void Describe(Fields& fields) override;
 
  private:
-  void OnEnable() override;
   void OnStep() override;
-  void OnDisable() override;
+  void OnDisable() override { Stop(); }
+
+  void Stop();
 
   bool isKinematic = true;
   bool useGravity = false;
