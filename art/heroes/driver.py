@@ -28,7 +28,7 @@ class Outfit:
     belt: np.ndarray
 
 
-def driver_rig(chest=0.42, leg=0.74, arm=0.74):
+def driver_rig(chest=0.42, leg=0.74, arm=0.82):
     rig = Rig(ankle=0.24, shin=leg / 2, thigh=leg / 2, hip_width=chest * 0.5, waist=0.16, neck=0.62,
               shoulder=(chest * 0.92, 0.44, 0), upper_arm=arm / 2, forearm=arm / 2)
     for expression in EXPRESSIONS:
@@ -56,9 +56,10 @@ def dress(rig, outfit, head, body, tail=Mesh(), limbs=1.0, fists=1.0):
         return (mesh.subset(unbound).bind(bone) + mesh.subset(~unbound)).transform(rest[bone])
 
     right = (on("armR", _limb("armR", "forearmR", rig.upper_arm, rig.forearm, 0.135 * limbs, outfit.sleeves))
-             + on("handR", _glove(outfit.gloves).scale(fists))
-             + on("thighR", _limb("thighR", "shinR", rig.thigh, rig.shin, 0.17 * limbs ** 0.5, outfit.trousers))
-             + on("footR", _boot(outfit.boots, outfit.trim, rig.ankle, fists ** 0.6)))
+             + on("handR",
+                  _glove(outfit.gloves).scale(fists))
+             + on("thighR", _limb("thighR", "shinR", rig.thigh, rig.shin, 0.17 * limbs**0.5, outfit.trousers))
+             + on("footR", _boot(outfit.boots, outfit.trim, rig.ankle, fists**0.6)))
     figure = (on("head", head.move(*HEAD_CENTRE)) + on("chest", body.bind("hips", "chest", lambda p: 0.4 + p[1] / 0.3))
               + right.mirrored())
     return Driver(rig, figure + on("tail", tail) if tail else figure)
@@ -72,10 +73,10 @@ def _limb(upper_bone, lower_bone, upper, lower, radius, tint):
 
 
 def _glove(tint):
-    fist = lathe([(0.18, 0.12), (0.125, 0), (0.2, -0.11), (0.195, -0.24), (0.11, -0.33), (0, -0.34)], 7, smooth=89)
-    thumb = tube([(-0.02, -0.07, 0.1), (-0.04, -0.14, 0.23), (-0.05, -0.2, 0.28)], [0.08, 0.075, 0], 4, False, 120)
-    cuff = lathe([(0, 0.1), (0.18, 0.12)], 7).inside_out()
-    return (fist + thumb + cuff).paint(tint)
+    fist = lathe([(0.1, 0.06), (0.175, 0.07), (0.15, -0.02), (0.205, -0.13), (0.195, -0.26), (0.11, -0.34), (0, -0.35)],
+                 7, smooth=89)
+    thumb = tube([(-0.02, -0.08, 0.1), (-0.04, -0.13, 0.24), (-0.05, -0.2, 0.3)], [0.085, 0.08, 0], 4, False, 120)
+    return (fist.scale(0.92, 1, 1.05) + thumb).paint(tint)
 
 
 def _boot(tint, sole, ankle, size):

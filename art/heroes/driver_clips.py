@@ -1,23 +1,16 @@
 """What drivers do: standing in the showroom, and seated in the race."""
 
-import numpy as np
 from face import HIDING_DEPTH
 from kit import rotation, vec
-from rig import REST, Motion, held, keyed, sample, wave
+from rig import REST, ease, held, keyed, sample
 
 SEATED_SIZE = 1.12  # a little larger than life, to read from the chase camera
 
 STAND = REST.but(shift=(0, -0.04, 0), hand=(0.46, -0.8, 0.12), foot=(0.12, 0, 0), ankle=(0, 16, 0))
 AKIMBO = STAND.but(hand=(0.2, -0.5, 0.14), elbow=(1, 0, -0.3), chest=(-6, 0, 0), foot=(0.2, 0, 0))
 CROUCH = STAND.but(shift=(0, -0.34, -0.06), chest=(18, 0, 0), head=(-8, 0, 0), hand=(0.45, -0.6, -0.4))
-CHEER = STAND.but(hand=(0.8, 0.58, 0.15), elbow=(0.6, -0.8, -0.2), chest=(-8, 0, 0), head=(-10, 0, 0), joy=1)
+CHEER = STAND.but(hand=(0.88, 0.46, 0.12), elbow=(0.6, -0.8, -0.2), chest=(-8, 0, 0), head=(-10, 0, 0), joy=1)
 AIRBORNE = CHEER.but(place=(0, 0.42, 0), foot=(0.25, 0.3, -0.3), ankle=(35, 16, 0))
-
-
-def _swaying(motion, channel, axis, period, start, end):
-    """Adds an oscillation that swells in at `start` and dies away at `end`."""
-    return motion.plus(lambda t: {channel: vec(*axis) * wave(t - start, period)
-                                  * np.clip(min(t - start, end - t) / 0.15, 0, 1)})
 
 
 def _gesture(stance, *keys):
@@ -28,11 +21,11 @@ def _gesture(stance, *keys):
 def greet(stance):
     hello = stance.but(handR=(0.8, 0.45, 0.3), elbowR=(0.5, -1, 0), chest=(0, 0, 7), head=(0, 0, 8), joy=0)
     motion = _gesture(stance, (0.3, hello), (0.8, hello), (0.9, hello.but(joy=1)), (1.7, hello.but(joy=1)))
-    return _swaying(motion, "handR", (0.16, -0.2, 0), 0.36, 0.3, 1.75)
+    return motion.shaking("handR", (0.16, -0.2, 0), 0.36, 0.3, 1.75)
 
 
 def leap(stance):
-    punch = STAND.but(handR=(0.72, 0.66, 0.2), elbowR=(0.6, -0.8, 0), handL=(0.3, -0.4, 0.35), chest=(-5, 0, 9),
+    punch = STAND.but(handR=(0.84, 0.5, 0.25), elbowR=(0.6, -0.8, 0), handL=(0.3, -0.4, 0.35), chest=(-5, 0, 9),
                       head=(-6, 0, 6), foot=(0.25, 0, 0))
     return _gesture(stance, (0.28, CROUCH), (0.55, AIRBORNE), (0.82, CROUCH.but(joy=1)), (1.1, punch), (1.8, punch))
 
@@ -40,18 +33,16 @@ def leap(stance):
 def twirl(stance):
     wide = STAND.but(hand=(1, 0.1, 0), footL=(0, 0.35, -0.15), ankleL=(40, 0, 0), place=(0, 0.15, 0), joy=1)
     flourish = AKIMBO.but(handR=(0.8, 0.55, 0.2), elbowR=(0.5, -1, 0), hips=(0, 0, -7), chest=(-4, 0, 13),
-                          head=(-4, 0, 4), shift=(0.08, -0.05, 0), spin=360)
-    motion = keyed((0, stance), (0.25, CROUCH.but(spin=-30)), (0.5, wide), (0.7, wide), (1.0, flourish),
-                   (1.8, flourish), (2.25, stance.but(spin=360)))
-    spin = keyed((0, REST), (0.25, REST.but(spin=-30)), (1.0, REST.but(spin=360)))
-    return Motion(motion.length, lambda t: motion.at(t).but(spin=spin.at(t)["spin"]))
+                          head=(-4, 0, 4), shift=(0.08, -0.05, 0))
+    motion = _gesture(stance, (0.25, CROUCH), (0.5, wide), (0.7, wide), (1.0, flourish), (1.8, flourish))
+    return motion.plus(lambda t: {"spin": 390 * ease(t, 0.25, 1.0) - 30 * ease(t, 0, 0.25)})
 
 
 def strut(stance):
     def point(up, down, sign):
-        return STAND.but(**{"hand" + up: (0.8, 0.6, 0.2), "elbow" + up: (0.5, -1, 0), "hand" + down: (0.2, -0.5, 0.14),
-                            "elbow" + down: (1, 0, -0.3)}, shift=(-0.14 * sign, -0.1, 0), hips=(0, 0, -10 * sign),
-                         chest=(0, 0, 14 * sign), head=(-6, 14 * sign, 0), foot=(0.28, 0, 0))
+        arms = {"hand" + up: (0.8, 0.6, 0.2), "elbow" + up: (0.5, -1, 0), "elbow" + down: (1, 0, -0.3)}
+        return AKIMBO.but(**arms, shift=(-0.14 * sign, -0.1, 0), hips=(0, 0, -10 * sign), chest=(0, 0, 14 * sign),
+                          head=(-6, 14 * sign, 0), foot=(0.28, 0, 0))
 
     right, left, dip = point("R", "L", 1), point("L", "R", -1), CROUCH.but(hand=(0.1, -0.3, 0.5), foot=(0.28, 0, 0))
     return _gesture(stance, (0.3, right), (0.55, right), (0.75, dip), (0.95, left), (1.2, left), (1.4, dip),
@@ -64,29 +55,28 @@ def flex(stance):
     motion = _gesture(stance, (0.3, CROUCH.but(hand=(0.1, -0.55, 0.55))), (0.6, arms),
                       (1.0, arms.but(chest=(-9, 18, 5), head=(0, 22, 0))),
                       (1.5, arms.but(chest=(-9, -18, -5), head=(0, -22, 0))), (1.9, arms))
-    return _swaying(motion, "hand", (0.05, 0, 0), 0.3, 0.6, 1.9)
+    return motion.shaking("hand", (0.05, 0, 0), 0.3, 0.6, 1.9)
 
 
 def laugh(stance):
     roar = AKIMBO.but(chest=(-15, 0, 0), head=(-12, 0, 0), joy=1)
     motion = _gesture(stance, (0.25, AKIMBO.but(chest=(10, 0, 0))), (0.5, roar), (1.8, roar))
-    return _swaying(_swaying(motion, "chest", (4, 0, 0), 0.22, 0.5, 1.8), "shift", (0, 0.035, 0), 0.22, 0.5, 1.8)
+    return motion.shaking("chest", (4, 0, 0), 0.22, 0.5, 1.8).shaking("shift", (0, 0.035, 0), 0.22, 0.5, 1.8)
 
 
 def ponder(stance):
     think = AKIMBO.but(handR=(-0.12, 0.02, 0.72), elbowR=(0.5, -1, 0), head=(8, -16, -10), chest=(5, 0, 0))
-    eureka = AKIMBO.but(handR=(0.76, 0.62, 0.2), elbowR=(0.5, -1, 0), head=(-10, 0, 6), chest=(-6, 0, 7))
+    eureka = AKIMBO.but(handR=(0.82, 0.52, 0.25), elbowR=(0.5, -1, 0), head=(-10, 0, 6), chest=(-6, 0, 7))
     motion = _gesture(stance, (0.35, think), (1.1, think.but(head=(8, 12, -8))),
                       (1.3, eureka.but(place=(0, 0.3, 0), joy=1)), (1.5, eureka.but(joy=1)), (2.1, eureka))
-    return _swaying(motion, "ankleL", (-14, 0, 0), 0.25, 0.35, 1.1)
+    return motion.shaking("ankleL", (-14, 0, 0), 0.25, 0.35, 1.1)
 
 
 def _idle(stance):
-    blink = keyed((0, stance), (2.0, stance), (2.03, stance.but(joy=1)), (2.13, stance.but(joy=1)), (2.16, stance),
-                  (3.2, stance))
-    return blink.plus(lambda t: {"shift": (0.025 * wave(t, 3.2), 0.02 * wave(t, 1.6), 0),
-                                 "chest": (2 * wave(t, 1.6, 0.15), 0, 1.5 * wave(t, 3.2)),
-                                 "head": (2 * wave(t, 1.6, 0.3), 6 * wave(t, 3.2), -2 * wave(t, 3.2, 0.1))})
+    shut = stance.but(joy=1)
+    blinking = keyed((0, stance), (2.0, stance), (2.03, shut), (2.13, shut), (2.16, stance), (3.2, stance))
+    breathing = blinking.swaying("shift", (0, 0.02, 0), 1.6).swaying("chest", (2, 0, 0), 1.6, 0.15)
+    return breathing.swaying("shift", (0.025, 0, 0), 3.2).swaying("head", (0, 6, -2), 3.2, 0.1)
 
 
 def seated(rig, kart):
@@ -97,53 +87,58 @@ def seated(rig, kart):
                     head=(-5, 0, 0), foot=(-0.1, 0.8, 0.8), ankle=(10, 0, 0), seated=1)
 
 
-def _racing(drive):
-    def steering(sign):
-        return drive.but(hips=(0, 0, -7 * sign), chest=(7, 8 * sign, -13 * sign), head=(-5, 20 * sign, -4 * sign)).plus(
-            handleR=(-0.04, -0.16 * sign, -0.06 * sign), handleL=(-0.04, 0.16 * sign, 0.06 * sign))
+def _steering(drive):
+    """Leaning into a turn and coming out of it; `sign` is 1 for the right."""
+    clips = {}
+    for name, sign in ("LeftMove", -1), ("RightMove", 1):
+        leaning = drive.but(hips=(0, 0, -7 * sign), chest=(7, 8 * sign, -13 * sign), head=(-5, 20 * sign, -4 * sign))
+        leaning = leaning.plus(handleR=(-0.04, -0.16 * sign, -0.06 * sign), handleL=(-0.04, 0.16 * sign, 0.06 * sign))
+        clips[name] = keyed((0, drive), (0.16, drive.towards(leaning, 1.15)), (0.3, leaning))
+        clips[name + "Back"] = keyed((0, leaning), (0.18, drive.towards(leaning, -0.2)), (0.34, drive))
+    return clips
 
-    def lean(sign):
-        return keyed((0, drive), (0.16, drive.towards(steering(sign), 1.15)), (0.3, steering(sign)))
 
-    def straighten(sign):
-        return keyed((0, steering(sign)), (0.18, drive.towards(steering(sign), -0.2)), (0.34, drive))
+def _driving(drive):
+    boost = drive.but(chest=(-14, 0, 0), head=(6, 0, 5), gripR=0, handR=(0.8, 0.34, 0.05), elbowR=(0.6, -0.8, -0.2))
+    glance = drive.but(gripR=0, handR=(0.85, 0.4, -0.2), elbowR=(0.5, -1, 0), chest=(0, 50, 0), head=(-12, 75, 0))
+    jolt = drive.but(grip=0, hand=(0.9, 0.35, 0.1), sad=1, joy=1)
+    thrown, rebound = jolt.but(chest=(30, 0, 0), shift=(0, 0.3, 0)), jolt.but(chest=(-20, 0, 0))
+    return {
+        "Run": held(drive, 1.2).swaying("shift", (0, 0.018, 0), 0.3).swaying("chest", (0, 0, 1.5), 1.2),
+        "SpeedUp": held(boost, 0.6).swaying("handR", (0.1, 0.18, 0), 0.3).swaying("head", (2, 0, 0), 0.15),
+        "SpeedUpBack": keyed((0, boost), (0.2, drive.but(chest=(15, 0, 0))), (0.45, drive)),
+        "PettyAction": _gesture(drive, (0.3, glance), (1.1, glance)).shaking("handR", (0.1, -0.2, 0), 0.3, 0.3, 1.1),
+        "Crash": _gesture(drive, (0.1, thrown), (0.3, rebound), (0.8, jolt)).shaking("head", (0, 10, 16), 0.3, 0.3, 1),
+    }
 
+
+def _attacking(drive):
     def throw(side, sign):
         loose = drive.but(**{"grip" + side: 0})
         return keyed((0, drive), (0.16, loose.but(**{"hand" + side: (0.7, 0.4, -0.55)}, chest=(-8, 30 * sign, 0))),
                      (0.3, loose.but(**{"hand" + side: (0.3, 0.2, 0.95)}, chest=(16, -24 * sign, 0))), (0.6, drive))
 
-    boost = drive.but(chest=(-14, 0, 0), head=(6, 0, 0), gripR=0, handR=(0.8, 0.6, 0.1), elbowR=(0.6, -0.8, -0.2))
-    glance = drive.but(gripR=0, handR=(0.85, 0.4, -0.2), elbowR=(0.5, -1, 0), chest=(0, 50, 0), head=(-12, 75, 0))
-    jolt = drive.but(grip=0, hand=(0.9, 0.35, 0.1), sad=1, joy=1)
-    victory = drive.but(grip=0, hand=(0.8, 0.58, 0.15), elbow=(0.6, -0.8, -0.2), chest=(-8, 0, 0), head=(-12, 0, 0),
-                        shift=(0, 0.42, 0), joy=1)
+    overhead = drive.but(grip=0, hand=(0.88, 0.46, 0.12), shift=(0, 0.3, 0), chest=(-16, 0, 0))
+    heave = keyed((0, drive), (0.22, overhead), (0.38, overhead.but(hand=(0.1, 0, 1), chest=(24, 0, 0))), (0.75, drive))
+    return {"Attack1": throw("R", 1), "Attack2": throw("L", -1), "Attack3": heave}
+
+
+def _finishing(drive):
+    victory = drive.but(grip=0, hand=(0.84, 0.32, 0.12), elbow=(0.6, -0.8, -0.2), chest=(-8, 0, 0), head=(-12, 0, 0),
+                        shift=(0, 0.55, 0), joy=1)
+    bouncing = held(victory, 1.2).swaying("shift", (0, 0.12, 0), 0.6).swaying("chest", (0, 22, 7), 1.2)
     slump = drive.but(chest=(24, 0, 0), head=(20, 0, 0), shift=(0, -0.08, 0), sad=1)
-    overhead = victory.but(shift=(0, 0.3, 0), chest=(-16, 0, 0), joy=0)
     return {
-        "Run": held(drive, 1.2).plus(lambda t: {"shift": (0, 0.018 * wave(t, 0.3), 0), "chest": (0, 0, 1.5 * wave(t, 1.2)),
-                                                "head": (1.5 * wave(t, 0.6), 0, -2 * wave(t, 1.2, 0.1))}),
-        "LeftMove": lean(-1), "LeftMoveBack": straighten(-1), "RightMove": lean(1), "RightMoveBack": straighten(1),
-        "SpeedUp": held(boost, 0.6).plus(lambda t: {"handR": vec(0.1, 0.18, 0) * (wave(t, 0.3) - 1),
-                                                    "head": (2 * wave(t, 0.15), 0, 5)}),
-        "SpeedUpBack": keyed((0, boost), (0.2, drive.but(chest=(15, 0, 0))), (0.45, drive)),
-        "PettyAction": _swaying(_gesture(drive, (0.3, glance), (1.1, glance)), "handR", (0.1, -0.2, 0), 0.3, 0.3, 1.1),
-        "Crash": _swaying(_gesture(drive, (0.1, jolt.but(chest=(30, 0, 0), shift=(0, 0.3, 0))),
-                                   (0.3, jolt.but(chest=(-20, 0, 0))), (0.8, jolt)), "head", (0, 10, 16), 0.3, 0.3, 1.1),
-        "Win": held(victory, 1.2).plus(lambda t: {
-            "shift": (0, 0.12 * wave(t, 0.6), 0), "chest": (0, 22 * wave(t, 1.2), 7 * wave(t, 1.2)),
-            "handR": vec(0.1, 0.2, 0) * (wave(t, 0.6) - 1), "handL": vec(0.1, 0.2, 0) * (wave(t, 0.6, 0.5) - 1)}),
-        "Fail": held(slump, 2.4).plus(lambda t: {"head": (0, 18 * wave(t, 1.2), 0), "chest": (3 * wave(t, 2.4), 0, 0)}),
-        "Attack1": throw("R", 1), "Attack2": throw("L", -1),
-        "Attack3": keyed((0, drive), (0.22, overhead), (0.38, overhead.but(hand=(0.1, 0, 1), chest=(24, 0, 0))),
-                         (0.75, drive)),
+        "Win": bouncing.swaying("handR", (0.08, 0.2, 0), 0.6).swaying("handL", (0.08, 0.2, 0), 0.6, 0.5),
+        "Fail": held(slump, 2.4).swaying("head", (0, 18, 0), 1.2).swaying("chest", (3, 0, 0), 2.4),
     }
 
 
 def motions(hero):
     first, second = hero.shows
     standing = {"Idle": _idle(hero.stance), "Show1": first(hero.stance), "Show2": second(hero.stance)}
-    racing = _racing(seated(hero.driver.rig, hero.kart))
+    drive = seated(hero.driver.rig, hero.kart)
+    racing = _driving(drive) | _steering(drive) | _attacking(drive) | _finishing(drive)
     return ({name: _fluttering(motion, 1.6, 5) for name, motion in standing.items()}
             | {name: _fluttering(motion, 0.3, 11) for name, motion in racing.items()})
 
@@ -151,8 +146,7 @@ def motions(hero):
 def _fluttering(motion, period, angle):
     """Scarves, ponytails and aerials move in the wind, a whole number of times so that loops close."""
     period = motion.length / max(round(motion.length / period), 1)
-    return motion.plus(lambda t: {"tail": (angle * 0.6 * wave(t, period, 0.25), angle * wave(t, period),
-                                           angle * 0.6 * wave(t, period))})
+    return motion.swaying("tail", (0, angle, angle * 0.6), period).swaying("tail", (angle * 0.6, 0, 0), period, 0.25)
 
 
 def local_pose(hero, pose):
@@ -167,5 +161,6 @@ def local_pose(hero, pose):
 
 
 def clips(hero):
-    return [sample(name, motion.length, lambda time: local_pose(hero, motion.at(time)))
-            for name, motion in motions(hero).items()]
+    return [
+        sample(name, motion.length, lambda time: local_pose(hero, motion.at(time)))
+        for name, motion in motions(hero).items()]

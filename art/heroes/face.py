@@ -39,7 +39,7 @@ class Face:
     def surface(self, x, y, lift=0.0):
         up = y / self.height
         across = x / (self.width * (1 - self.jaw * up))
-        return vec(x, y, self.depth * max(1 - across * across - up * up, 0) ** 0.5) * (1 + lift / self.depth)
+        return vec(x, y, self.depth * max(1 - across * across - up * up, 0)**0.5) * (1 + lift / self.depth)
 
     def wrap(self, picture, layer):
         return self._lit(picture.warp(lambda p: self.surface(p[0], p[1], _LAYER * (layer + 1))))
@@ -54,7 +54,6 @@ class Face:
 
     def eyes(self, iris, x=0.25, y=0.03, width=0.29, height=0.37, lid=1.0, slant=0.0, lashes=False):
         """`lid` is the share of the upper half left open; `slant` lowers it towards the nose."""
-
         def lidded(outline):
             return [(u, min(v, height / 2 * lid + u * slant)) for u, v in outline]
 
@@ -77,7 +76,6 @@ class Face:
 
     def brows(self, tint, y=0.31, tilt=0.0, thickness=0.06, cocked=0.0):
         """`tilt` lowers their inner ends; `cocked` raises the right one."""
-
         def brow(slope, rise):
             path = [(0.11, y - slope + rise), (0.25, y + 0.035 + rise), (0.39, y - 0.02 + slope * 0.5 + rise)]
             return self.wrap(stroke(path, vec(1, 1.15, 0.5) * thickness).paint(tint), 4)
@@ -90,26 +88,26 @@ class Face:
         across = np.linspace(-1, 1, 7)
 
         def band(upper, lower, tint, level, grow=0.0):
-            rows = [[(u * (width / 2 + grow), y + 0.055 * u * u + smirk * u
-                      - (gape * share + grow * (2 * share - 1)) * (1 - u * u) ** 0.6, 0) for u in across]
-                    for share in (upper, lower)]
+            rows = [[(u * (width / 2 + grow), y + 0.055 * u * u + smirk * u - (gape * share + grow * (2 * share - 1)) *
+                      (1 - u * u)**0.6, 0) for u in across] for share in (upper, lower)]
             return self.wrap(grid(rows).paint(tint), layer + level)
 
         smile = band(0, 1, THROAT if lips is None else lips, 0.5, 0.012 if lips is None else 0.032)
         smile += band(0, teeth, WHITE, 1.3)
         if teeth < 0.5:
-            smile += self.wrap(fan(oval(width * 0.45, gape * 0.36, 6)).paint(TONGUE).move(y=y - gape * 0.76), layer + 1.3)
+            smile += self.wrap(
+                fan(oval(width * 0.45, gape * 0.36, 6)).paint(TONGUE).move(y=y - gape * 0.76), layer + 1.3)
         pout = stroke([(u * 0.15, y - 0.05 - 0.08 * u * u) for u in across[::2]], 0.05).paint(THROAT)
         return smile.bind("smile") + _hidden(self.wrap(pout, layer + 1)).bind("frown")
 
 
 def helmet(tint, trim, stripe=None, stripe_width=0.17, radius=0.8, opening=57):
     """An open-face helmet with a padded rim."""
-    angles = np.radians([180, 158, 134, 110, 87, opening + 9])
-    dome = lathe(np.stack([np.sin(angles), np.cos(angles)], 1), 14, smooth=89)
+    angles = np.radians([180, 156, 132, 109, 87, opening + 9])
+    dome = lathe(np.stack([np.sin(angles), np.cos(angles)], 1), 16, smooth=89)
     edge = np.radians([opening + 9, opening + 5, opening - 2, opening])
-    rim = lathe(np.stack([np.sin(edge), np.cos(edge)], 1) * vec(1, 1.05, 1.02, 0.72)[:, None], 14, smooth=80)
-    dome, rim = (part.turn(y=360 / 28).scale(radius).aim((0, -0.42, 1)).move(0, 0.07, -0.05) for part in (dome, rim))
+    rim = lathe(np.stack([np.sin(edge), np.cos(edge)], 1) * vec(1, 1.05, 1.02, 0.72)[:, None], 16, smooth=89)
+    dome, rim = (part.turn(y=360 / 32).scale(radius).aim((0, -0.42, 1)).move(0, 0.07, -0.05) for part in (dome, rim))
     dome = dome.paint(tint)
     if stripe is not None:
         dome = dome.clip((0, 0, 0), RIGHT).paint_beyond((stripe_width, 0, 0), LEFT, stripe).mirrored()

@@ -5,7 +5,7 @@ from dataclasses import dataclass
 from driver import Driver
 from face import EXPRESSIONS
 from kit import *
-from parts import glossy, soft_shadow, steering_wheel
+from parts import glossy, rod, soft_shadow, steering_wheel
 from rig import Pose
 
 
@@ -13,6 +13,9 @@ from rig import Pose
 class Axle:
     wheel: Mesh  # the right-hand one, round its hub
     hub: tuple
+
+    def shaft(self):
+        return rod(vec(*self.hub) * (-0.9, 1, 1), vec(*self.hub) * (0.9, 1, 1), self.hub[1] * 0.19, CHARCOAL)
 
 
 @dataclass
@@ -50,13 +53,15 @@ class Hero:
         """The kart, then the driver. The game finds their parts by these names."""
         kart = self.kart
         body = kart.nose + kart.tub + kart.pod.mirrored() + kart.tail + kart.ring
-        body += steering_wheel(0.33, SLATE).move(*kart.steering)
+        body += kart.front.shaft() + kart.back.shaft() + steering_wheel(0.33, SLATE).move(*kart.steering)
         tyres = join(mesh.move(*hub) for _, mesh, hub in kart.wheels())
-        wheels = [Node("lun" + corner, occlude(mesh, reach=0.4, strength=0.5), hub) for corner, mesh, hub in kart.wheels()]
         body = occlude(glossy(body), tyres, ground=0, reach=0.8, strength=0.55)
-        return [Node(self.name + "che", body, children=[*wheels, Node("KartShadow", soft_shadow(4.9, 6.9, 0.55))]),
-                Node(self.name, children=[*self.driver.rig.nodes(_shaded(self.driver.mesh)),
-                                          Node("DriverShadow", soft_shadow(1.9, 1.6, 0.4))])]
+        wheels = [Node("lun" + end, occlude(mesh, reach=0.4, strength=0.5), hub) for end, mesh, hub in kart.wheels()]
+        figure = self.driver.rig.nodes(_shaded(self.driver.mesh))
+        return [
+            Node(self.name + "che", body, children=[*wheels, Node("KartShadow", soft_shadow(4.9, 6.9, 0.55))]),
+            Node(self.name, children=[*figure, Node("DriverShadow", soft_shadow(1.9, 1.6, 0.4))]),
+        ]
 
 
 def _shaded(figure):

@@ -2,14 +2,16 @@
 
 import numpy as np
 from kit import *
+from kit.mesh import COLOUR
 from kit.occlusion import ray_target
 from mathutils import Vector
 
-RUBBER = colour("#2c2c3a")
-FLAME = colour("#ff9a1f")
-BRAKE_LIGHT = colour("#ff3b30")
+RUBBER = colour("#343547")
+FLAME = colour("#ff7a0f")
+BRAKE_LIGHT = colour("#ff1f1f")
 GLASS = colour("#8fe6ff")
-TYRE = Material("Tyre", roughness=0.55)
+TYRE = Material("Tyre", roughness=0.5)
+SHADOW = Material("Shadow", shader="Unlit", alpha="BLEND")
 
 # Half of a body's cross-section, from the keel to the edge of the centre stripe, and the strips between its points.
 ROUND = ((0.7, 0), (1, 0.26), (1, 0.56), (0.84, 0.84), (0.52, 0.97), (0.22, 1))
@@ -64,14 +66,14 @@ def rod(start, end, radius, tint, sides=5):
 def spike(path, radius, tint, sides=5):
     """A horn or a lock of hair: it swells a little, then tapers to a point."""
     shares = np.linspace(0, 1, len(path))
-    return tube(path, radius * (1 - shares ** 2.2), sides, caps=False, smooth=95).paint(tint)
+    return tube(path, radius * (1 - shares**2.2), sides, caps=False, smooth=95).paint(tint)
 
 
 def glow(outline, tint):
     """A lit panel facing +z, brightest in the middle."""
     outline = np.array(outline, float)
-    middle = outline.mean(0)
-    return fan(outline).paint(lambda p: mix(tint, WHITE, 0.55) if np.allclose(p[:2], middle) else tint, UNLIT)
+    middle, core = outline.mean(0), np.minimum(tint * (1.5, 2.4, 1.5, 1) + (0.2, 0.16, 0.08, 0), 1)
+    return fan(outline).paint(lambda p: core if np.allclose(p[:2], middle) else tint, UNLIT)
 
 
 def fan(outline):
@@ -125,8 +127,7 @@ _DIGITS = {
     2: [(-0.26, 0.22), (-0.12, 0.4), (0.14, 0.4), (0.24, 0.14), (-0.2, -0.38), (0.34, -0.38)],
     3: [(-0.28, 0.38), (0.2, 0.38), (-0.02, 0.06), (0.24, -0.1), (0.16, -0.38), (-0.3, -0.36)],
     4: [(0.14, -0.5), (0.14, 0.4), (-0.28, -0.16), (0.38, -0.16)],
-    5: [(0.28, 0.38), (-0.18, 0.38), (-0.2, 0.06), (0.16, 0.04), (0.25, -0.2), (0.1, -0.4), (-0.3, -0.36)],
-}
+    5: [(0.28, 0.38), (-0.18, 0.38), (-0.2, 0.06), (0.16, 0.04), (0.25, -0.2), (0.1, -0.4), (-0.3, -0.36)], }
 
 
 def digit(number, height, tint):
@@ -158,7 +159,7 @@ def wheel(radius, width, rim, hub, wall=RUBBER, spokes=5, rim_size=0.6, knobs=0.
     tyre = lathe(profile, sides, smooth=58, tints=[RUBBER, RUBBER, RUBBER, RUBBER, wall, rim, BLACK])
     if knobs:
         lug = box(knobs * 2.4, width * 0.52, radius * 0.36, taper=(1, 0.8)).without(lambda c: c[0] < -knobs)
-        lugs = lug.move(radius - knobs * 0.6, width * 0.26).around(sides // 2).paint(shade(RUBBER, 1.5))
+        lugs = lug.move(radius - knobs * 0.6, width * 0.26).around(sides // 2).paint(shade(RUBBER, 2.6))
         tyre += lugs + lugs.scale(1, -1, 1).turn(y=360 / sides)
     outline = star(inner * 1.05, inner * 0.42, spokes)
     centre = on_deck(fan(outline)).warp(lambda p: p + UP * (0.16 if np.allclose(p, 0, atol=1e-6) else 0), smooth=0)
@@ -194,25 +195,28 @@ def windscreen(width, height, tint=GLASS):
     """A low curved screen standing on y = 0 and leaning back."""
     angles = np.linspace(-1.2, 1.2, 6)
     foot = [(np.sin(a) * width / 2, 0, (np.cos(a) - 1) * width / 3) for a in angles]
-    top = [(x * 0.88, height * (1 - 0.6 * (2 * x / width) ** 2), z - height * 0.8) for x, _, z in foot]
+    top = [(x * 0.88, height * (1 - 0.6 * (2 * x / width)**2), z - height * 0.8) for x, _, z in foot]
     glass = grid([top, foot]).paint(lambda p: mix(shade(tint, 0.55), mix(tint, WHITE, 0.4), p[1] / height))
     return glass + glass.inside_out().inflate(0.02)
 
 
-def soft_shadow(width, length, darkness=0.5):
+def soft_shadow(width, length, darkness):
     """A blot on the ground that fades out towards its edge."""
     outline = oval(width, length, 12, 3, 0.5)
     core, edge = ([(x * size, 0.04, z * size) for x, z in outline] for size in (0.62, 1))
-    rim = grid([edge + edge[:1], core + core[:1]])
-    blot = rim + polygon(core[::-1])
-    inside = {tuple(np.round(point, 5)) for point in core}
-    return blot.paint(lambda p: colour("#0b0a20", darkness if tuple(np.round(p, 5)) in inside else 0),
-                      Material("Shadow", shader="Unlit", alpha="BLEND"))
+    blot = grid([edge + edge[:1], core + core[:1]]) + polygon(core[::-1])
+    return blot.paint(lambda p: colour("#0b0a20", darkness if tuple(p) in core else 0), SHADOW)
 
 
 def glossy(mesh):
     """Turns every matte surface into paintwork."""
     return mesh.subset(mesh.materials == MATTE).using(PAINT) + mesh.subset(mesh.materials != MATTE)
+
+
+def shining(mesh, tint):
+    """Makes the polygons of one colour give light of their own."""
+    chosen = np.isclose(mesh.corners[:, 0, COLOUR], tint).all(1)
+    return mesh.subset(~chosen) + mesh.subset(chosen).using(UNLIT)
 
 
 def middle(mesh):

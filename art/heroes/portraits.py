@@ -9,7 +9,9 @@ import numpy as np
 import robot_clips
 from hero import Hero
 from kit import *
+from kit.mesh import COLOUR
 from kit.scene import flatten
+from parts import SHADOW
 from PIL import Image
 from scipy import ndimage
 
@@ -17,6 +19,7 @@ SPRITES = Path("assets/Sprites/heroes")
 PIXELS_PER_UNIT = 2
 OVERSAMPLING = 2
 OUTLINE, OUTLINE_UNITS = (18, 22, 64), 1.6
+DIMMED, HAZE = (0.5, 0.5, 0.55, 1), (0.015, 0.03, 0.13, 0)
 
 
 @dataclass
@@ -42,9 +45,9 @@ class Sitter:
         pose = driver_clips.seated(self.hero.driver.rig, self.hero.kart).but(head=(-8, 20, 0))
         return _solid(flatten(self.model, driver_clips.local_pose(self.hero, pose)))
 
-    def robot(self):
+    def robot(self, choose_pose):
         robot = self.hero.robot
-        return _solid(flatten(self.robot_model, robot_clips.local_pose(robot, robot_clips.portrait_pose(robot))))
+        return _solid(flatten(self.robot_model, robot_clips.local_pose(robot, choose_pose(robot))))
 
 
 def draw_hero(sitter):
@@ -52,20 +55,21 @@ def draw_hero(sitter):
     _draw(f"head_{name}", sitter.head(), View(194, 2, fov=18), (96, 96))
     _draw(f"portrait_{name}", sitter.posing(), View(190, 3, fov=22), (200, 240))
     _draw(f"kart_{name}", sitter.driving(), View(232, 11, fov=26), (200, 130))
-    _draw(f"robot_{name}", sitter.robot(), View(196, -2, fov=30), (200, 240))
+    _draw(f"robot_{name}", sitter.robot(robot_clips.portrait_pose), View(196, -2, fov=30), (200, 240))
 
 
 def draw_family(sitters):
-    """The rookie in front, the others fanned out behind him."""
-    places = (0, 1.0, 0), (-2.25, 0.3, -10), (4.5, -0.4, 14), (-4.4, -0.2, -16), (2.1, 0.3, 8)
-    robots = (0, -5.5), (-4.1, -7.5), (7.6, -6.5), (-7.6, -6), (3.7, -7)
-    group = join(sitter.posing().scale(1.12).turn(y=turn).move(x, 0, z) for sitter, (x, z, turn) in zip(sitters, places))
-    group += join(sitter.robot().turn(y=x).move(x, 0, z).scale(0.86) for sitter, (x, z) in zip(sitters, robots))
-    _draw("hero_family", group, View(180, 3, fov=20), (480, 230))
+    """The drivers in a row with the rookie in the middle, their robots looming dimly behind them."""
+    group = Mesh()
+    for sitter, place in zip(sitters, (0, -1, 2, -2, 1)):
+        driver = sitter.posing().scale(1.32).turn(y=-6 * place).move(place * 3.05, 0, 1 - 0.5 * abs(place))
+        robot = sitter.robot(robot_clips.stance).scale(0.9).move(place * 3.3, 0.5, -6 - abs(place))
+        group += driver + robot.with_columns(COLOUR, robot.corners[..., COLOUR] * DIMMED + HAZE)
+    _draw("hero_family", group, View(180, 2, fov=16), (480, 230))
 
 
 def _solid(mesh):
-    return mesh.subset(np.array([material.alpha == "OPAQUE" for material in mesh.materials]))
+    return mesh.subset(mesh.materials != SHADOW)
 
 
 def _draw(name, mesh, view, units):

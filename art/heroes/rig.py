@@ -14,19 +14,20 @@ FRAME_RATE = 30
 MIRROR = Matrix.Diagonal((-1, 1, 1, 1))
 SIDES = {"R": Matrix(), "L": MIRROR}
 
-_BODY = {"place": (0, 0, 0), "spin": 0, "size": 1, "shift": (0, 0, 0), "hips": (0, 0, 0), "chest": (0, 0, 0),
-         "head": (0, 0, 0)}
-_LIMBS = {"hand": (0.8, -0.6, 0), "elbow": (0.35, -0.45, -0.8), "wrist": (0, 0, 0), "grip": 0, "handle": (0, 0, 0),
-          "foot": (0, 0, 0), "ankle": (0, 0, 0)}
+_BODY = {
+    "place": (0, 0, 0), "spin": 0, "size": 1, "shift": (0, 0, 0), "hips": (0, 0, 0), "chest": (0, 0, 0),
+    "head": (0, 0, 0)}
+_LIMBS = {
+    "hand": (0.8, -0.6, 0), "elbow": (0.35, -0.45, -0.8), "wrist": (0, 0, 0), "grip": 0, "handle": (0, 0, 0),
+    "foot": (0, 0, 0), "ankle": (0, 0, 0)}
 
 
 class Pose(dict):
     """Channels left out are zero. A limb channel named without its R or L sets both."""
-
     def but(self, **changes):
         changed = Pose(self)
         for name, value in changes.items():
-            for channel in (name + "R", name + "L") if name in _LIMBS else (name,):
+            for channel in (name + "R", name + "L") if name in _LIMBS else (name, ):
                 changed[channel] = np.array(value, float)
         return changed
 
@@ -58,10 +59,21 @@ class Motion:
         """Adds the channels that `offsets(seconds)` returns."""
         return Motion(self.length, lambda time: self.at(time).plus(**offsets(time)))
 
+    def swaying(self, channel, reach, period, phase=0.0):
+        """Adds an oscillation to one channel."""
+        return self.plus(lambda time: {channel: vec(*reach) * wave(time, period, phase)})
+
+    def shaking(self, channel, reach, period, start, end):
+        """Adds an oscillation that swells in at `start` and has died away at `end`."""
+
+        def swell(time):
+            return ease(time, start, start + 0.15) - ease(time, end - 0.15, end)
+
+        return self.plus(lambda time: {channel: vec(*reach) * wave(time - start, period) * swell(time)})
+
 
 def keyed(*keys):
     """A motion that eases through (seconds, pose) keys."""
-
     def at(time):
         (start, first), (end, second) = next((pair for pair in zip(keys, keys[1:]) if time <= pair[1][0]), keys[-2:])
         return first.towards(second, ease(time, start, end))
@@ -130,8 +142,8 @@ class Rig:
     def _arm(self, chest, limb):
         free = chest @ Vector(self.shoulder + limb["hand"] * (self.upper_arm + self.forearm))
         target = free.lerp(Vector(limb["handle"]), float(limb["grip"]))
-        arm, forearm = _reach(chest @ Vector(self.shoulder), target, chest.to_3x3() @ Vector(limb["elbow"]),
-                              self.upper_arm, self.forearm, 1)
+        arm, forearm = _reach(chest @ Vector(self.shoulder), target,
+                              chest.to_3x3() @ Vector(limb["elbow"]), self.upper_arm, self.forearm, 1)
         return {"arm": arm, "forearm": forearm, "hand": forearm @ placed((0, -self.forearm, 0), limb["wrist"])}
 
     def _leg(self, hips, limb):
@@ -149,8 +161,9 @@ class Rig:
         return [Node("Skin", mesh, joints=list(joints.values())), joints["hips"]]
 
     def locals(self, bones):
-        return {bone: (bones[parent].inverted() @ bones[bone] if parent else bones[bone]).decompose()
-                for bone, parent in self.parents.items()}
+        return {
+            bone: (bones[parent].inverted() @ bones[bone] if parent else bones[bone]).decompose()
+            for bone, parent in self.parents.items()}
 
 
 def twin(bone):
@@ -168,7 +181,7 @@ def _reach(origin, target, bend, upper, lower, front):
     span = min(max((target - origin).length, abs(upper - lower) + 0.01), upper + lower)
     along = (span * span + upper * upper - lower * lower) / (2 * span)
     hinge = heading.cross(bend).normalized()
-    joint = origin + heading * along + hinge.cross(heading) * max(upper * upper - along * along, 0) ** 0.5
+    joint = origin + heading * along + hinge.cross(heading) * max(upper * upper - along * along, 0)**0.5
 
     def bone(start, end):
         x, y = hinge * front, (start - end).normalized()

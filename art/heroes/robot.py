@@ -46,9 +46,10 @@ class Robot:
     def mount_wheels(self, name, axle, parent, at, turn=(0, 0, 0), size=1.0):
         self.mount(name + "WheelR", axle.wheel.move(*axle.hub), parent, at, turn, size)
 
-    def stow(self, tub):
-        """The cockpit has no place on the robot: it shrinks into the chest."""
-        self.mount("tub", tub, "chest", (0, self.rig.neck / 2, 0), (90, 0, 0), 0.2)
+    def board(self, kart):
+        """The head starts out where the driver's was; the cockpit shrinks away into the chest."""
+        self.folded["head"] = placed(vec(*kart.seat) + (0, 0.85, 0.05), size=1.08)
+        self.mount("tub", kart.tub, "chest", (0, self.rig.neck / 2, 0), (90, 0, 0), 0.2)
 
     def model(self):
         rest = self.rig.solve(REST)
@@ -56,7 +57,7 @@ class Robot:
         return [*self.rig.nodes(mesh), Node("RobotShadow", soft_shadow(5.6, 4.6, 0.45))]
 
     def unfolding(self, bones, time):
-        """`bones` as they stand `time` seconds into the change: the kart hops, bursts apart and closes round the frame."""
+        """`bones`, `time` seconds into the change: the kart hops, bursts apart and closes round the frame."""
         hop = Vector((0, 1.6 * ease(time, 0.08, 0.35) - 0.15 * np.sin(np.pi * ease(time, 0, 0.14)), 0))
         packed = placed((0, 0.55, -0.2), size=0.1)
         result = {}
@@ -72,26 +73,30 @@ class Robot:
 
 
 # When each piece leaves its place in the kart and when it arrives on the robot; the frame grows in between.
-_TIMING = {"tub": (0.2, 0.5), "nose": (0.22, 0.62), "tail": (0.26, 0.68), "forearm": (0.26, 0.64), "ring": (0.2, 0.7),
-           "backWheel": (0.32, 0.74), "frontWheel": (0.36, UNFOLD_SECONDS), "head": (0.3, 0.62), "wing": (0.4, 0.78)}
+_TIMING = {
+    "tub": (0.2, 0.5), "nose": (0.22, 0.62), "tail": (0.26, 0.68), "forearm": (0.26, 0.64), "ring": (0.2, 0.7),
+    "backWheel": (0.32, 0.74), "frontWheel": (0.36, UNFOLD_SECONDS), "head": (0.14, 0.56), "hair": (0.14, 0.56),
+    "wing": (0.4, 0.78)}
 
 
 def joint(radius, width, tint=STEEL):
     """A hinge across the x axis."""
-    return lathe([(0, -width / 2), (radius, -width / 2), (radius, width / 2), (0, width / 2)], 7, 60).aim(RIGHT).paint(tint)
+    return lathe([(0, -width / 2), (radius, -width / 2), (radius, width / 2), (0, width / 2)], 7,
+                 60).aim(RIGHT).paint(tint)
 
 
 def strut(length, radius, tint=CHARCOAL):
     """The bare bone of a limb, with a ball at its top."""
-    return lathe([(0, radius * 1.2), (radius * 1.2, radius * 0.6), (radius * 1.2, -radius * 0.6), (radius * 0.85, -radius),
-                  (radius * 0.85, -length)], 6, 80).paint(tint)
+    return lathe([(0, radius * 1.2), (radius * 1.2, radius * 0.6), (radius * 1.2, -radius * 0.6),
+                  (radius * 0.85, -radius), (radius * 0.85, -length)], 6, 80).paint(tint)
 
 
-def fist(size, tint, knuckles):
-    """Hangs from the origin."""
-    hand = armour([(0, 0.6, 0.7), (-0.2, 0.86, 1), (-0.62, 0.9, 1), (-0.9, 0.74, 0.9)], [tint, tint, knuckles])
-    thumb = box(0.34, 0.5, 0.3, taper=(1.2, 1.2)).paint(knuckles).turn(x=-15).move(-0.22, -0.48, 0.52)
-    return (hand + thumb).scale(size)
+def fist(size, tint, fingers):
+    """A clenched right hand that hangs from the origin."""
+    palm = armour([(0, 0.56, 0.66), (-0.2, 0.8, 0.98), (-0.62, 0.8, 0.98)], tint)
+    finger = prism([(0.44, -0.5), (0.44, -0.82), (0.28, -0.98), (-0.3, -0.98), (-0.46, -0.5)], 0.29)
+    thumb = box(0.36, 0.5, 0.26, taper=(1.2, 1.2)).turn(x=-12).move(-0.2, -0.55, 0.56)
+    return (palm + (join(finger.move(z=z) for z in (-0.33, 0, 0.33)) + thumb).paint(fingers)).scale(size)
 
 
 def screen_face(eye, tint, mouth=None):

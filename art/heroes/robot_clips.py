@@ -14,17 +14,17 @@ LUNGE = STAND.but(shift=(0, -0.2, 0), footR=(0.14, 0, -0.4), footL=(0.14, 0, 0.3
 
 def _stride(period, reach, lift, lean, swing, roll):
     def at(time):
-        pose = STAND.but(shift=(0.02 * roll / 4 * wave(time, period, 0.25), -0.11 + 0.05 * wave(time, period / 2, -0.25), 0),
-                         hips=(lean * 0.5, -8 * wave(time, period), 0), head=(-lean, -8 * wave(time, period), 0),
-                         chest=(lean * 0.6, 20 * wave(time, period), roll * wave(time, period, 0.25)))
+        pose = STAND.but(shift=(0, -0.11, 0), hips=(lean * 0.5, 0, 0), chest=(lean * 0.6, 0, 0), head=(-lean, 0, 0))
         for side, phase in ("R", 0), ("L", 0.5):
             ahead, raised = wave(time, period, phase), max(wave(time, period, phase + 0.3) + 0.35, 0) / 1.35
-            pose = pose.but(**{"foot" + side: (0.05, lift * raised, reach * ahead - 0.12),
-                               "ankle" + side: (raised * (35 - 45 * ahead), 0, 0),
-                               "hand" + side: (0.26, -0.56 + 0.14 * max(-ahead, 0), 0.16 - swing * ahead)})
+            pose["foot" + side] = vec(0.05, lift * raised, reach * ahead - 0.12)
+            pose["ankle" + side] = vec(raised * (35 - 45 * ahead), 0, 0)
+            pose["hand" + side] = vec(0.26, -0.56 + 0.14 * max(-ahead, 0), 0.16 - swing * ahead)
         return pose
 
-    return Motion(period, at)
+    bobbing = Motion(period, at).swaying("shift", (0, 0.05, 0), period / 2, -0.25)
+    twisting = bobbing.swaying("hips", (0, -8, 0), period).swaying("chest", (0, 20, 0), period)
+    return twisting.swaying("head", (0, -8, 0), period).swaying("chest", (0, 0, roll), period, 0.25)
 
 
 def sprint():
@@ -42,11 +42,11 @@ def skate():
     def at(time):
         sway = wave(time, period)
         pose = STAND.but(shift=(0.14 * sway, -0.17, 0), hips=(10, 8 * sway, 0), chest=(8, -12 * sway, -5 * sway),
-                         head=(-16, 4 * sway, 4 * sway), handR=(0.25, -0.42, 0.52), handL=(0.4, -0.55, 0.1 + 0.3 * sway))
+                         head=(-16, 4 * sway, 4 * sway), handR=(0.25, -0.42, 0.52), handL=(0.4, -0.55, 0.3 * sway))
         for side, phase in ("R", 0.5), ("L", 0):
             push, recover = max(wave(time, period, phase), 0), max(-wave(time, period, phase + 0.2), 0)
-            pose = pose.but(**{"foot" + side: (0.04 + 0.26 * push, 0.16 * recover ** 2, 0.12 - 0.52 * push),
-                               "ankle" + side: (14 * recover, 24 * push, 0)})
+            pose["foot" + side] = vec(0.04 + 0.26 * push, 0.16 * recover**2, 0.12 - 0.52 * push)
+            pose["ankle" + side] = vec(14 * recover, 24 * push, 0)
         return pose
 
     return Motion(period, at)
@@ -64,11 +64,10 @@ def surf():
 
 
 def _hovering(pose, period):
-    return held(pose, period).plus(lambda t: {
-        "place": (0, 0.2 * wave(t, period), 0), "hips": (0, 0, 3 * wave(t, period, 0.25)),
-        "hand": (0, 0.06 * wave(t, period, -0.2), 0),
-        "ring": (0, 360 * t / period, 0), "hair": (4 * wave(t, period / 2), 14 * wave(t, period / 2, 0.2), 0),
-        "wingR": (0, 0, 9 * wave(t, period, 0.3)), "wingL": (0, 0, -9 * wave(t, period, 0.3))})
+    bobbing = held(pose, period).swaying("place", (0, 0.2, 0), period).swaying("hips", (0, 0, 3), period, 0.25)
+    trailing = bobbing.swaying("hand", (0, 0.06, 0), period, -0.2).swaying("hair", (4, 14, 0), period / 2)
+    flapping = trailing.swaying("wingR", (0, 0, 9), period, 0.3).swaying("wingL", (0, 0, -9), period, 0.3)
+    return flapping.plus(lambda t: {"ring": (0, 360 * t / period, 0)})
 
 
 # The closing attacks last as long as the game waits before it brings the kart back.
@@ -82,15 +81,18 @@ def flurry(start):
     right, left = punch("R", "L", 1), punch("L", "R", -1)
     uppercut = right.but(handR=(0.3, 0.92, 0.3), place=(0, 1.2, 0), chest=(-10, -28, 10), footL=(0.1, 0.5, 0.25))
     return keyed((0, start), (0.2, left), (0.38, right), (0.56, left), (0.74, right),
-                 (1.0, left.but(shift=(0, -0.4, 0), chest=(26, 40, 0))), (1.25, uppercut), (1.45, uppercut), (1.8, LUNGE))
+                 (1.0, left.but(shift=(0, -0.4, 0), chest=(26, 40, 0))), (1.25, uppercut), (1.45, uppercut),
+                 (1.8, LUNGE))
 
 
 def slam(start):
     squat = STAND.but(shift=(0, -0.35, 0), chest=(22, 0, 0), hand=(0.4, -0.7, -0.4))
-    raised = STAND.but(place=(0, 2, 0), hand=(0.12, 0.95, 0.1), elbow=(1, 0, -0.2), chest=(-18, 0, 0), foot=(0.2, 0.3, -0.25))
+    raised = STAND.but(place=(0, 2, 0), hand=(0.12, 0.95, 0.1), elbow=(1, 0, -0.2), chest=(-18, 0, 0),
+                       foot=(0.2, 0.3, -0.25))
     down = squat.but(shift=(0, -0.42, -0.1), hips=(20, 0, 0), chest=(30, 0, 0), head=(-30, 0, 0), hand=(0, -0.6, 0.8),
                      elbow=(1, 0, -0.2), foot=(0.34, 0, 0))
-    return keyed((0, start), (0.22, squat), (0.55, raised), (0.7, raised), (0.86, down), (1.3, down), (1.6, POWER), (1.8, POWER))
+    return keyed((0, start), (0.22, squat), (0.55, raised), (0.7, raised), (0.86, down), (1.3, down), (1.6, POWER),
+                 (1.8, POWER))
 
 
 def cannonade(start):
@@ -101,7 +103,8 @@ def cannonade(start):
 
 
 def dive(start):
-    reared = FLOAT.but(place=(0, 1.2, -0.6), hips=(-14, 0, 0), hand=(0.8, 0.5, -0.2), wingR=(0, 25, 24), wingL=(0, -25, -24))
+    reared = FLOAT.but(place=(0, 1.2, -0.6), hips=(-14, 0, 0), hand=(0.8, 0.5, -0.2), wingR=(0, 25, 24),
+                       wingL=(0, -25, -24))
     swoop = start.but(place=(0, 0, 2), hips=(55, 0, 0), head=(-45, 0, 0), hand=(0.1, 0.7, 0.7), foot=(0, 0.55, -0.85),
                       wingR=(0, -30, -18), wingL=(0, 30, 18))
     return keyed((0, start), (0.32, reared), (0.55, swoop), (0.75, swoop), (1.0, start))
@@ -110,44 +113,56 @@ def dive(start):
 def whirl(start):
     wide = FLOAT.but(hand=(1, 0.1, 0), place=(0, 0.6, 0), ringAt=(0, 3.2, 0))
     cast = FLOAT.but(hand=(0.1, 0.1, 1), chest=(10, 0, 0))
-    return keyed((0, start), (0.25, wide), (0.6, wide), (0.8, cast), (1.0, cast)).plus(
-        lambda t: {"spin": 720 * ease(t, 0.05, 0.8)})
+    return keyed((0, start), (0.25, wide), (0.6, wide), (0.8, cast),
+                 (1.0, cast)).plus(lambda t: {"spin": 720 * ease(t, 0.05, 0.8)})
 
 
 def stance(robot):
     return FLOAT if robot.hover else STAND
 
 
-def power_pose(robot):
-    return POWER.but(**{name: FLOAT[name] for name in ("footR", "footL", "ankleR", "ankleL")}) if robot.hover else POWER
+def _power_pose(robot):
+    legs = {name: FLOAT[name] for name in ("footR", "footL", "ankleR", "ankleL")}
+    return POWER.but(**legs) if robot.hover else POWER
 
 
 def portrait_pose(robot):
-    return stance(robot).but(handR=(0.36, -0.25, 0.55), elbowR=(0.6, -1, -0.4), chest=(-5, -6, 0), head=(2, 14, 0))
+    """Walkers raise a fist; fliers just hover."""
+    if robot.hover:
+        return FLOAT.but(hips=(0, 0, 4), head=(2, 8, -5))
+    return STAND.but(handR=(0.5, 0.22, 0.3), elbowR=(0.6, -1, -0.2), handL=(0.25, -0.8, 0.1), chest=(-4, 0, 4),
+                     head=(4, -8, -4))
+
+
+def _banking(run):
+    """The gait leaning into a turn, and coming out of it."""
+
+    def banked(sign, share):
+        return run.plus(lambda t: {"hips": vec(0, 12, -14) * sign * share(t), "head": vec(0, 14, 0) * sign * share(t)})
+
+    clips = {}
+    for name, sign in ("LeftMove", -1), ("RightMove", 1):
+        clips[name] = banked(sign, lambda t: 1)
+        clips[name + "Back"] = banked(sign, lambda t: 1 - ease(t, 0, run.length * 0.6))
+    return clips
 
 
 def motions(robot):
-    run, rest, power = robot.gait(), stance(robot), power_pose(robot)
+    run, rest, power = robot.gait(), stance(robot), _power_pose(robot)
     start = run.at(0)
-
-    def banked(sign, share):
-        return run.plus(lambda t: {"hips": vec(0, 12 * sign, -14 * sign) * share(t), "head": vec(0, 14 * sign, 0) * share(t)})
-
-    def levelling(time):
-        return 1 - ease(time, 0, run.length * 0.6)
-
+    aloft = rest.but(place=(0, 1, 0), hand=(0.9, -0.3, 0.1))
+    landed = power.plus(shift=(0, -0.12, 0))
+    gathered = rest.but(chest=(18, 0, 0), hand=(0, -0.5, 0.6))
     struck = rest.but(chest=(-26, 14, 0), head=(-18, 0, 0), hand=(0.75, -0.1, 0.5), place=(0, 0, -0.7))
     beaten = rest.but(shift=(0, -0.3, 0), chest=(34, 0, 0), head=(24, 0, 0), hand=(0.15, -0.85, 0.45))
+    breathing = held(rest, 2.4).swaying("shift", (0, 0.02, 0), 2.4).swaying("chest", (2, 0, 0), 2.4, 0.2)
+    flexing = keyed((0, rest), (0.3, gathered), (0.6, power), (1.6, power), (2.1, rest))
     return {
-        "Open": keyed((0, rest), (0.45, rest.but(place=(0, 1, 0), hand=(0.9, -0.3, 0.1))),
-                      (UNFOLD_SECONDS, power.plus(shift=(0, -0.12, 0))), (1.0, power), (1.25, start)),
+        "Open": keyed((0, rest), (0.45, aloft), (UNFOLD_SECONDS, landed), (1.0, power), (1.25, start)),
         "Run": run,
-        "Idle": _hovering(rest, 2.4) if robot.hover else held(rest, 2.4).plus(
-            lambda t: {"shift": (0, 0.02 * wave(t, 2.4), 0), "chest": (2 * wave(t, 2.4, 0.2), 0, 0)}),
-        "Show": keyed((0, rest), (0.3, rest.but(chest=(18, 0, 0), hand=(0, -0.5, 0.6))), (0.6, power),
-                      (1.1, power.but(chest=(-10, 20, 0))), (1.6, power.but(chest=(-10, -20, 0))), (2.1, rest)),
-        "LeftMove": banked(-1, lambda t: 1), "LeftMoveBack": banked(-1, levelling),
-        "RightMove": banked(1, lambda t: 1), "RightMoveBack": banked(1, levelling),
+        **_banking(run),
+        "Idle": _hovering(rest, 2.4) if robot.hover else breathing,
+        "Show": flexing.shaking("chest", (0, 20, 0), 1.0, 0.6, 1.6),
         "Attack": robot.attack(start),
         "BeAttack": keyed((0, start), (0.1, struck), (0.3, struck), (0.7, start)),
         "Fail": keyed((0, start), (0.25, struck), (0.8, beaten), (1.0, beaten.plus(chest=(-5, 0, 0))), (1.3, beaten)),
@@ -159,13 +174,17 @@ def local_pose(robot, pose, unfolded_for=UNFOLD_SECONDS):
     return robot.rig.locals(robot.unfolding(bones, unfolded_for))
 
 
+def _rolling(motion):
+    """Spins the wheels a whole number of times, so that loops close."""
+    rate = 360 * round(motion.length * 1.6) / motion.length
+    wheels = [end + "Wheel" + side for end in ("front", "back") for side in "RL"]
+    return motion.plus(lambda t: dict.fromkeys(wheels, (rate * t, 0, 0)))
+
+
 def clips(robot):
     def clip(name, motion):
-        def at(time):
-            turn = (0 if name in ("Idle", "Show", "Fail") else 360 * round(motion.length * 1.6) * time / motion.length, 0, 0)
-            pose = motion.at(time).but(**{end + "Wheel" + side: turn for end in ("front", "back") for side in "RL"})
-            return local_pose(robot, pose, time if name == "Open" else UNFOLD_SECONDS)
-
-        return sample(name, motion.length, at)
+        motion = motion if name in ("Idle", "Show", "Fail") else _rolling(motion)
+        return sample(name, motion.length,
+                      lambda time: local_pose(robot, motion.at(time), time if name == "Open" else UNFOLD_SECONDS))
 
     return [clip(name, motion) for name, motion in motions(robot).items()]

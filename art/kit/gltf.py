@@ -8,7 +8,7 @@ import numpy as np
 
 from .mesh import BLEND, COLOUR, NORMAL, POSITION, UV
 from .scene import placements, walk
-from .space import UP, unit
+from .space import UP, unit, vec
 
 # glTF is right-handed: it is game space reflected in x.
 REFLECT = np.array([-1.0, 1.0, 1.0])
@@ -29,7 +29,7 @@ def export(path, nodes, clips=()):
 
 def _local(at, rotation, scale):
     w, x, y, z = rotation.normalized()
-    return {"translation": np.array(at) * REFLECT, "rotation": np.array([x, -y, -z, w]), "scale": np.array(scale, float)}
+    return {"translation": vec(*at) * REFLECT, "rotation": vec(x, -y, -z, w), "scale": vec(*scale)}
 
 
 class _Writer:
@@ -47,7 +47,8 @@ class _Writer:
         self.document["buffers"] = [{"byteLength": len(self.data)}]
         text = json.dumps(self.document, separators=(",", ":")).encode()
         text += b" " * (-len(text) % 4)
-        chunks = struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(self.data), b"BIN") + self.data
+        chunks = struct.pack("<I4s", len(text), b"JSON") + text
+        chunks += struct.pack("<I4s", len(self.data), b"BIN") + self.data
         return struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks
 
     def add_clip(self, clip):
@@ -126,17 +127,20 @@ class _Writer:
             attributes.update(_skinning(mesh.bones, corners[:, BLEND], [joint.name for joint in joints]))
 
         # Equal corners become one vertex, numbered in order of first use for the vertex cache.
-        _, first, vertex = np.unique(np.hstack(list(attributes.values())), axis=0, return_index=True, return_inverse=True)
+        rows = np.hstack(list(attributes.values()))
+        _, first, vertex = np.unique(rows, axis=0, return_index=True, return_inverse=True)
         indices = np.argsort(np.argsort(first))[vertex].astype(np.uint16 if len(first) < 65535 else np.uint32)
-        return {"attributes": {name: self._accessor(values[np.sort(first)], VERTICES, bounds=name == "POSITION",
-                                                    normalized=name == "COLOR_0") for name, values in attributes.items()},
+        kept = np.sort(first)
+        return {"attributes": {name: self._accessor(values[kept], VERTICES, name == "POSITION", name == "COLOR_0")
+                               for name, values in attributes.items()},
                 "indices": self._accessor(indices[:, None], INDICES),
                 "material": self._once(material, lambda: self._material(material))}
 
     def _material(self, material):
         surface = {"metallicFactor": 0, "roughnessFactor": material.roughness}
         if material.texture:
-            surface["baseColorTexture"] = {"index": self._once(material.texture, lambda: self._texture(material.texture))}
+            texture = self._once(material.texture, lambda: self._texture(material.texture))
+            surface["baseColorTexture"] = {"index": texture}
         return self._add("materials", {"name": material.name, "pbrMetallicRoughness": surface,
                                        "alphaMode": material.alpha, "doubleSided": material.double_sided,
                                        "extras": {"shader": material.shader, **({} if material.fog else {"fog": 0})}})

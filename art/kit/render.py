@@ -165,7 +165,7 @@ def _light(graph, colour, eye, sun, gloss, contact_shadows):
     light = graph.vector("MULTIPLY_ADD", graph.number("MAXIMUM", facing(sun), 0), SUN, light)
     if contact_shadows:
         openness = graph.node("AmbientOcclusion", None, contact_shadows, samples=4)["AO"]
-        light = graph.vector("MULTIPLY", light, graph.number("MULTIPLY_ADD", openness, 0.6, 0.45))
+        light = graph.vector("MULTIPLY", light, graph.number("MULTIPLY_ADD", openness, 0.55, 0.55))
     glint = graph.number("POWER", graph.number("MAXIMUM", facing(
         graph.vector("NORMALIZE", graph.vector("ADD", eye, sun))), 0), 60)
     rim = graph.number("POWER", graph.number("SUBTRACT", 1, facing(eye)), 4)

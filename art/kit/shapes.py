@@ -151,8 +151,9 @@ def hull(points, bevel=0.0, steps=1):
 
 def box(width, height, depth, bevel=0.0, steps=1, taper=(1, 1)):
     """Centred on the origin; `taper` scales the width and depth of its top."""
-    return hull([(x * width / 2 * (taper[0] if y > 0 else 1), y * height / 2, z * depth / 2 * (taper[1] if y > 0 else 1))
-                 for x, y, z in itertools.product((-1, 1), repeat=3)], bevel, steps)
+    corners = np.array(list(itertools.product((-0.5, 0.5), repeat=3))) * (width, height, depth)
+    corners[corners[:, 1] > 0] *= taper[0], 1, taper[1]
+    return hull(corners, bevel, steps)
 
 
 def prism(outline, depth, bevel=0.0):
