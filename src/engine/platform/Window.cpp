@@ -2,12 +2,9 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <vector>
 
-#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <stb_image.h>
-#include <stb_image_write.h>
 
 #include "engine/Engine.h"
 #include "engine/core/Assets.h"
@@ -58,10 +55,10 @@ SDL_Window* CreateGlWindow(const std::string& title) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+  for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
     SDL_GL_SetAttribute(channel, 8);
   }
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
   SDL_Window* window =
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::Width(),
@@ -176,26 +173,6 @@ bool Window::IsMinimised() {
 
 void Window::Present() {
   SDL_GL_SwapWindow(State().window);
-}
-
-void Window::SaveScreenshot(const std::string& file) {
-  constexpr int kRgb = 3;
-  const Rect viewport = Viewport();
-  const auto width = static_cast<std::size_t>(Screen::Width());
-  const auto height = static_cast<std::size_t>(Screen::Height());
-  std::vector<glm::u8vec4> drawn(width * height);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-  glReadPixels(static_cast<int>(viewport.x), static_cast<int>(viewport.y), Screen::Width(), Screen::Height(),
-               GL_RGBA, GL_UNSIGNED_BYTE, drawn.data());
-
-  std::vector<glm::u8vec3> picture;
-  picture.reserve(drawn.size());
-  for (std::size_t row = height; row-- > 0;) {
-    for (std::size_t column = 0; column < width; ++column) picture.emplace_back(drawn[row * width + column]);
-  }
-  if (stbi_write_png(file.c_str(), Screen::Width(), Screen::Height(), kRgb, picture.data(), 0) == 0) {
-    throw std::runtime_error("cannot write " + file);
-  }
 }
 
 }  // namespace brakkovar

@@ -15,7 +15,7 @@ class Window {
   static void Open(const std::string& title, Kind kind);
   static bool IsOpen();
 
-  // The size in pixels of framebuffer 0, which has depth and stencil.
+  // The size in pixels of framebuffer 0, which has colour only.
   static glm::ivec2 FramebufferSize();
   // The part of it that shows the game, from its bottom left: as large as fits in the shape that the
   // window opened with, and always of the screen's size. The rest is to be black.
@@ -27,8 +27,6 @@ class Window {
 
   // Shows what has been drawn.
   static void Present();
-  // Writes what has been drawn, and not yet shown, as a PNG. Throws when that fails.
-  static void SaveScreenshot(const std::string& file);
 };
 
 }  // namespace brakkovar

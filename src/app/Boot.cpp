@@ -1,0 +1,47 @@
+#include "app/Boot.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/Engine.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Assets.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/World.h"
+
+namespace brakkovar {
+namespace {
+
+void RequireAssets() {
+  if (!std::filesystem::is_directory(Assets::Folder())) {
+    throw std::runtime_error("the game's assets are not at " + Assets::Folder());
+  }
+}
+
+// Wherever a lower floor needs a higher one, the two are introduced here.
+void ConnectFloors() {}
+
+}  // namespace
+
+void OpenDisplay(Window::Kind kind) {
+  if (Graphics::IsStarted()) return;
+  RequireAssets();
+  Window::Open("Brakkovar", kind);
+  Graphics::Start();
+}
+
+void Boot(std::string_view scene) {
+  RequireAssets();
+  ConnectFloors();
+  if (scene == kFirstScene && !Prefab::Exists("Scenes/UIScene")) return;
+  if (!scene.empty()) World::Get().LoadSceneNow(scene);
+}
+
+void ShutDown() {
+  Engine::Shutdown();
+  AudioDevice::Close();
+  if (Graphics::IsStarted()) Graphics::Stop();
+}
+
+}  // namespace brakkovar
