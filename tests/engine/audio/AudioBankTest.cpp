@@ -1,0 +1,75 @@
+#include <cstdlib>
+
+#include "engine/Engine.h"
+#include "engine/audio/AudioBank.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/ClipLength.h"
+#include "engine/core/Assets.h"
+#include "engine/scene/Prefab.h"
+#include "support/Testing.h"
+
+namespace brakkovar {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr const char* kBang = "Audio/Sounds/Bang.ogg";
+
+// The parameter is the audio driver: the bank must count alike with a device and without.
+class AudioBankTest : public testing::TestWithParam<const char*> {
+ protected:
+  AudioBankTest() {
+    setenv("SDL_AUDIODRIVER", GetParam(), 1);
+    AudioDevice::Open();
+  }
+  ~AudioBankTest() override {
+    Engine::Shutdown();
+    AudioDevice::Close();
+  }
+
+  AudioBank& bank = *Instantiate("Audio/AudioContainer").GetComponent<AudioBank>();
+};
+
+TEST_P(AudioBankTest, CopiesLastAsLongAsTheirClipNotCountingPauses) {
+  const float length = ClipSeconds(kBang);
+  ASSERT_GT(length, 0.2);
+  ASSERT_LT(length, 5);
+  bank.Play("Bang");
+  bank.Play("Bang");
+  bank.Pause(AudioCategory::Sound);
+  bank.Play("Bang");
+  RunSeconds(length - 0.1);
+  EXPECT_EQ(bank.PlayingCount("Bang"), 3);
+  RunSeconds(5);
+  EXPECT_EQ(bank.PlayingCount("Bang"), 2);
+  bank.ResumeAll();
+  RunSeconds(length + 0.1);
+  EXPECT_EQ(bank.PlayingCount("Bang"), 0);
+}
+
+TEST_P(AudioBankTest, MusicLoopsUntilOtherMusicReplacesIt) {
+  bank.Play("UIBackground");
+  RunSeconds(300);
+  EXPECT_EQ(bank.PlayingCount("UIBackground"), 1);
+  bank.Play("GameBackground");
+  for (int i = 0; i < 100; ++i) bank.Play("Bang");
+  bank.Stop(AudioCategory::Sound);
+  EXPECT_EQ(bank.PlayingCount("UIBackground"), 0);
+  EXPECT_EQ(bank.PlayingCount("GameBackground"), 1);
+  EXPECT_EQ(bank.PlayingCount("Bang"), 0);
+}
+
+TEST_P(AudioBankTest, AnUnknownIdOrADamagedClipIsAnErrorThatNamesIt) {
+  OverrideAsset(kBang, Assets::Read(kBang).substr(0, 100));
+  const LogCapture log;
+  for (const char* id : {"Null", "Kazoo", "Bang"}) bank.Play(id);
+  EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Kazoo"), HasSubstr(kBang)));
+  EXPECT_EQ(bank.PlayingCount("Bang"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Driver, AudioBankTest, testing::Values("dummy", "absent"),
+                         [](const auto& test) { return test.param; });
+
+}  // namespace
+}  // namespace brakkovar
