@@ -6,13 +6,16 @@
 #include <string_view>
 
 #include "data/enums/Edition.h"
+#include "engine/platform/Host.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneInstance.h"
 
 namespace brakkovar {
 
-class PlatformSetting : public Component, public SceneInstance<PlatformSetting> {
+class PlatformSetting : public Component, public HostListener, public SceneInstance<PlatformSetting> {
  public:
+  static constexpr std::string_view kNodeName = "PlatformSetting";
+
   // The pay version; the save's while the settings do not exist yet.
   static PayVersionItemType CurrentPayVersion();
 
@@ -21,8 +24,8 @@ class PlatformSetting : public Component, public SceneInstance<PlatformSetting> 
   PlatformItemType platformType = PlatformItemType::Parvel;
   ChannelItemType channelType = ChannelItemType::Default;
   PayVersionItemType payVersionType = PayVersionItemType::LiBaoBai;
-  std::string appName;
-  std::string telephoneNumber;
+  std::string appName = "Brakkovar";
+  std::string telephoneNumber = "-";
   std::string payButtonText;  // empty until the host sends one
   bool showMoreGame = false;
   bool showAboutInfo = false;
@@ -49,7 +52,7 @@ class PlatformSetting : public Component, public SceneInstance<PlatformSetting> 
   // changes nothing.
 
   // Calls the operation of that name; false when there is none.
-  bool Receive(std::string_view message, std::string_view text);
+  bool OnHostMessage(std::string_view message, const std::string& text) override;
 
   void SetCommonGift(std::string_view text);
   void SetOpenCommonGiftType(std::string_view text);

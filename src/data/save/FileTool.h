@@ -18,7 +18,8 @@ class FileTool {
   // Replaces the file, all at once, with the text and a line break. A failure leaves the old file, is
   // reported to the player and returns false.
   static bool createORwriteFile(std::string_view fileName, std::string_view info);
-  static bool RenameFile(std::string_view fileName, std::string_view newName);
+  // Replaces any file of the new name. A failure is reported to the player.
+  static void RenameFile(std::string_view fileName, std::string_view newName);
   static void DelectFile(std::string_view fileName);
 
   // These take full paths, and throw on failure.

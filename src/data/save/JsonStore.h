@@ -13,6 +13,9 @@ namespace brakkovar {
 
 // A top-level key, or a key inside a group.
 struct JsonPath {
+  // Null when the object holds nothing there.
+  const JsonValue* FindIn(const JsonObject& object) const;
+
   std::string_view key;
   std::optional<std::string_view> secondKey = {};
 };
@@ -79,7 +82,7 @@ class JsonStore {
   // For a store that has no file to load.
   void OpenTemplate(std::string_view templatePath);
 
-  void Put(JsonPath path, JsonValue value);
+  const JsonValue& Put(JsonPath path, JsonValue value);
   // Called before a key that the live object lacks is taken from the template.
   virtual void OnMissing(JsonPath /*path*/) {}
 
@@ -97,6 +100,7 @@ class JsonStore {
   [[noreturn]] void ThrowBadTemplate(JsonPath path) const;
 
   std::string DataFileName;
+  std::string templateName;
 };
 
 }  // namespace brakkovar

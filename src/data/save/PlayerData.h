@@ -213,6 +213,8 @@ class PlayerData : public JsonStore, public SingletonBase<PlayerData> {
   PlatformItemType GetPlatform();
   ChannelItemType GetChannel();
   PayVersionItemType GetPayVersion();
+  // The pay version of a new save.
+  PayVersionItemType GetTemplatePayVersion() const;
   bool GetPayVersionEnable() { return Read(saved::kPayVersionEnable); }
   void SetPayVersionEnable(bool value) { Write(saved::kPayVersionEnable, value); }
   bool GetIsATypeBagState() { return Read(saved::kIsATypeBag); }
@@ -346,7 +348,13 @@ class PlayerData : public JsonStore, public SingletonBase<PlayerData> {
 
   // 0 and a line in the log for an index outside the list.
   template <class T>
-  static T EntryAt(const std::vector<T>& list, int index, std::string_view accessor = {});
+  static T EntryAt(const std::vector<T>& list, int index, std::string_view accessor = {}) {
+    return IsIndex(index, list.size(), accessor) ? list[index] : T{};
+  }
+  // False and the same line for an index outside the list.
+  template <class T>
+  static bool ReplaceAt(std::vector<T>& list, int index, T value, std::string_view accessor = {});
+  static bool IsIndex(int index, std::size_t size, std::string_view accessor);
 };
 
 }  // namespace brakkovar

@@ -9,6 +9,8 @@
 
 namespace brakkovar {
 
+class AudioBank;
+
 class AudioManger : public Component {
  public:
   BRAK_NESTED_ENUM(SoundName, ButtonClick, CloseBtClick, ZeltorChudai, ZeltorDorvel, ZeltorKeshan,
@@ -72,6 +74,7 @@ class AudioManger : public Component {
   void PlayNextOf(RisingSeries& series);
   void PlayAudio(std::string_view audioId);
 
+  Ref<AudioBank> bank;
   RisingSeries coinSeries{.name = "Get", .highest = 14};
   RisingSeries powerSeries{.name = "GetPower", .highest = 5};
   bool isPlayDriftSound = false;

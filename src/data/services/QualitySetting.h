@@ -5,6 +5,8 @@
 
 namespace brakkovar {
 
+struct DeviceFacts;
+
 BRAK_ENUM(DeviceQualityLevel, High, Middle, Low);
 
 class QualitySetting {
@@ -13,6 +15,7 @@ class QualitySetting {
 
   // Decides the tier from the device.
   static void Init();
+  static DeviceQualityLevel TierOf(const DeviceFacts& device);
   static bool IsHighQuality() { return deviceQualityLevel == DeviceQualityLevel::High; }
 };
 

@@ -2,7 +2,6 @@
 // columns, and the first cell of each later row is its id. Numbers are parsed once, when the text is read.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
