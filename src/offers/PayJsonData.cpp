@@ -57,7 +57,8 @@ std::optional<std::vector<int>> ParseLevels(std::string_view text) {
 
 std::optional<std::vector<Reward>> ParseRewards(std::string_view text) {
   const auto rewards = Reward::TryParseList(text);
-  return rewards && !rewards->empty() && std::ranges::all_of(*rewards, &Reward::IsKnown) ? rewards : std::nullopt;
+  return rewards && !rewards->empty() && std::ranges::all_of(*rewards, &Reward::IsKnown) ? rewards
+                                                                                         : std::nullopt;
 }
 
 template <class T, class Property>
@@ -77,7 +78,8 @@ void PayJsonData::InitData(std::string_view fileName) {
     version = EnumName(PlayerData::Instance().GetTemplatePayVersion());
     Log::Warning("The pay version {} has no gift configuration; {} is used", fileName, version);
   }
-  Open(version, BuiltInPath(version), FileTool::IsFileExists(version) ? ReadStoredCopy(version) : std::nullopt);
+  Open(version, BuiltInPath(version),
+       FileTool::IsFileExists(version) ? ReadStoredCopy(version) : std::nullopt);
 }
 
 void PayJsonData::RefreshJsonData() {
@@ -124,7 +126,8 @@ void PayJsonData::UpdateJsonData(std::string_view jsonData) {
   Log::Info("{}", version);
 
   std::optional<JsonObject> target;
-  if (IsPayVersion(version)) target = FileTool::IsFileExists(version) ? ReadStoredCopy(version) : ReadAsset(BuiltInPath(version));
+  if (IsPayVersion(version))
+    target = FileTool::IsFileExists(version) ? ReadStoredCopy(version) : ReadAsset(BuiltInPath(version));
   if (!target) {
     Log::Warning("The update is dropped: {} is no readable gift configuration", version);
     return;
@@ -137,7 +140,8 @@ void PayJsonData::UpdateJsonData(std::string_view jsonData) {
 void PayJsonData::MergeUpdate(JsonPath path) {
   const JsonValue* old = GetVersionProperty(path);
   const JsonValue& updated = *GetUpdateProperty(path);
-  if (old != nullptr && !old->IsNull() && old->ToText() != updated.ToText()) SetVersionProperty(path, updated);
+  if (old != nullptr && !old->IsNull() && old->ToText() != updated.ToText())
+    SetVersionProperty(path, updated);
 }
 
 void PayJsonData::SetVersionProperty(JsonPath path, JsonValue value) {
@@ -166,7 +170,8 @@ void PayJsonData::SetLevelsArrayToShow(const Entry& gift, const std::vector<int>
 }
 
 Vec3 PayJsonData::GetNowBuyOnClickArea(PayType payType) {
-  const auto size = ReadText({EnumName(payType), "NowBuyOnClickArea"}, AtLeast<float>(2, TextCodec::kPartSeparator));
+  const auto size =
+      ReadText({EnumName(payType), "NowBuyOnClickArea"}, AtLeast<float>(2, TextCodec::kPartSeparator));
   return {size[0], size[1], 1};
 }
 
@@ -185,7 +190,8 @@ std::vector<Reward> PayJsonData::ReadRewards(JsonPath path) {
 }
 
 std::string PayJsonData::RewardText(JsonPath path) {
-  return ReadText(path, [](const std::string& text) { return ParseRewards(text) ? std::optional(text) : std::nullopt; });
+  return ReadText(
+      path, [](const std::string& text) { return ParseRewards(text) ? std::optional(text) : std::nullopt; });
 }
 
 std::vector<ItemType> PayJsonData::GetGiftItemsTypeArr(PayType payType) {

@@ -68,13 +68,17 @@ class PayJsonData : public JsonStore, public SingletonBase<PayJsonData> {
   // Every how many visits an automatic offer opens.
   int GetParameterA(const Entry& gift) { return ReadLenient<int>({gift.name, "ParameterA"}); }
   void SetParameterA(const Entry& gift, int value) { Put({gift.name, "ParameterA"}, value); }
-  bool GetLevelLimitActiveState(const Entry& gift) { return ReadLenient<bool>({gift.name, "LevelLimitActive"}); }
+  bool GetLevelLimitActiveState(const Entry& gift) {
+    return ReadLenient<bool>({gift.name, "LevelLimitActive"});
+  }
   void SetLevelLimitActive(const Entry& gift, bool value) { Put({gift.name, "LevelLimitActive"}, value); }
   int GetMinLevelToShow(const Entry& gift) { return ReadLenient<int>({gift.name, "MinLevelToShow"}); }
   void SetMinLevelToShow(const Entry& gift, int value) { Put({gift.name, "MinLevelToShow"}, value); }
   int GetMaxRoleLevelToShow(const Entry& gift) { return ReadLenient<int>({gift.name, "MaxRoleLevelToShow"}); }
   void SetMaxRoleLevelToShow(const Entry& gift, int value) { Put({gift.name, "MaxRoleLevelToShow"}, value); }
-  bool GetDateLimitActiveState(const Entry& gift) { return ReadLenient<bool>({gift.name, "DateLimitActive"}); }
+  bool GetDateLimitActiveState(const Entry& gift) {
+    return ReadLenient<bool>({gift.name, "DateLimitActive"});
+  }
   void SetDateLimitActiveState(const Entry& gift, bool value) { Put({gift.name, "DateLimitActive"}, value); }
   int GetGiftShowTimes(const Entry& gift) { return ReadLenient<int>({gift.name, "ShowTimes"}); }
   void SetGiftShowTimes(const Entry& gift, int value) { Put({gift.name, "ShowTimes"}, value); }
@@ -114,23 +118,33 @@ class PayJsonData : public JsonStore, public SingletonBase<PayJsonData> {
   void SetButtonText(const Entry& gift, std::string_view value) { Put({gift.name, "ButtonText"}, value); }
   bool GetNeedShowCancelBt(const Entry& gift) { return ReadLenient<bool>({gift.name, "ShowCancelBt"}); }
   void SetNeedShowCancelBt(const Entry& gift, bool value) { Put({gift.name, "ShowCancelBt"}, value); }
-  std::string GetCloseBtSprite(const Entry& gift) { return ReadLenient<std::string>({gift.name, "CloseBtSprite"}); }
-  void SetCloseBtSprite(const Entry& gift, std::string_view value) { Put({gift.name, "CloseBtSprite"}, value); }
+  std::string GetCloseBtSprite(const Entry& gift) {
+    return ReadLenient<std::string>({gift.name, "CloseBtSprite"});
+  }
+  void SetCloseBtSprite(const Entry& gift, std::string_view value) {
+    Put({gift.name, "CloseBtSprite"}, value);
+  }
   Vec3 GetCloseBtScale(const Entry& gift) { return Vec3(ReadLenient<float>({gift.name, "CloseBtScale"})); }
   void SetCloseBtScale(const Entry& gift, float value) { Put({gift.name, "CloseBtScale"}, value); }
   Vec3 GetNowBuyOnClickArea(PayType payType);
 
-  bool GetDescText1ActiveState(const Entry& gift) { return ReadLenient<bool>({gift.name, "DescText1Active"}); }
+  bool GetDescText1ActiveState(const Entry& gift) {
+    return ReadLenient<bool>({gift.name, "DescText1Active"});
+  }
   void SetDescText1Active(const Entry& gift, bool value) { Put({gift.name, "DescText1Active"}, value); }
   std::string GetDescText1(const Entry& gift) { return ReadLenient<std::string>({gift.name, "DesctText1"}); }
   void SetDescText1(const Entry& gift, std::string_view value) { Put({gift.name, "DesctText1"}, value); }
 
-  bool GetDescText2ActiveState(const Entry& gift) { return ReadLenient<bool>({gift.name, "DescText2Active"}); }
+  bool GetDescText2ActiveState(const Entry& gift) {
+    return ReadLenient<bool>({gift.name, "DescText2Active"});
+  }
   void SetDescText2Active(const Entry& gift, bool value) { Put({gift.name, "DescText2Active"}, value); }
   std::string GetDescText2(const Entry& gift) { return ReadLenient<std::string>({gift.name, "DesctText2"}); }
   void SetDescText2(const Entry& gift, std::string_view value) { Put({gift.name, "DesctText2"}, value); }
 
-  bool GetHintText1ActiveState(const Entry& gift) { return ReadLenient<bool>({gift.name, "HintText1Active"}); }
+  bool GetHintText1ActiveState(const Entry& gift) {
+    return ReadLenient<bool>({gift.name, "HintText1Active"});
+  }
   void SetHintText1ActiveState(const Entry& gift, bool value) { Put({gift.name, "HintText1Active"}, value); }
   std::string GetHintText1(const Entry& gift) { return ReadLenient<std::string>({gift.name, "HintText1"}); }
   void SetHintText1(const Entry& gift, std::string_view value) { Put({gift.name, "HintText1"}, value); }
@@ -139,11 +153,17 @@ class PayJsonData : public JsonStore, public SingletonBase<PayJsonData> {
   Color GetHintText1Color(const Entry& gift) { return ReadColor({gift.name, "Hint1Color"}); }
   void SetHintText1Color(const Entry& gift, Color value) { Put({gift.name, "Hint1Color"}, ColorText(value)); }
   Color GetHintText1ShadowColor(const Entry& gift) { return ReadColor({gift.name, "Hint1ShadowColor"}); }
-  void SetHintText1ShadowColor(const Entry& gift, Color value) { Put({gift.name, "Hint1ShadowColor"}, ColorText(value)); }
+  void SetHintText1ShadowColor(const Entry& gift, Color value) {
+    Put({gift.name, "Hint1ShadowColor"}, ColorText(value));
+  }
   Color GetHintText1OutlineColor(const Entry& gift) { return ReadColor({gift.name, "Hint1OutlineColor"}); }
-  void SetHintText1OutlineColor(const Entry& gift, Color value) { Put({gift.name, "Hint1OutlineColor"}, ColorText(value)); }
+  void SetHintText1OutlineColor(const Entry& gift, Color value) {
+    Put({gift.name, "Hint1OutlineColor"}, ColorText(value));
+  }
 
-  bool GetHintText2ActiveState(const Entry& gift) { return ReadLenient<bool>({gift.name, "HintText2Active"}); }
+  bool GetHintText2ActiveState(const Entry& gift) {
+    return ReadLenient<bool>({gift.name, "HintText2Active"});
+  }
   void SetHintText2Active(const Entry& gift, bool value) { Put({gift.name, "HintText2Active"}, value); }
   std::string GetHintText2(const Entry& gift) { return ReadLenient<std::string>({gift.name, "HintText2"}); }
   void SetHintText2(const Entry& gift, std::string_view value) { Put({gift.name, "HintText2"}, value); }
@@ -152,9 +172,13 @@ class PayJsonData : public JsonStore, public SingletonBase<PayJsonData> {
   Color GetHintText2Color(const Entry& gift) { return ReadColor({gift.name, "Hint2Color"}); }
   void SetHintText2Color(const Entry& gift, Color value) { Put({gift.name, "Hint2Color"}, ColorText(value)); }
   Color GetHintText2ShadowColor(const Entry& gift) { return ReadColor({gift.name, "Hint2ShadowColor"}); }
-  void SetHintText2ShadowColor(const Entry& gift, Color value) { Put({gift.name, "Hint2ShadowColor"}, ColorText(value)); }
+  void SetHintText2ShadowColor(const Entry& gift, Color value) {
+    Put({gift.name, "Hint2ShadowColor"}, ColorText(value));
+  }
   Color GetHintText2OutlineColor(const Entry& gift) { return ReadColor({gift.name, "Hint2OutlineColor"}); }
-  void SetHintText2OutlineColor(const Entry& gift, Color value) { Put({gift.name, "Hint2OutlineColor"}, ColorText(value)); }
+  void SetHintText2OutlineColor(const Entry& gift, Color value) {
+    Put({gift.name, "Hint2OutlineColor"}, ColorText(value));
+  }
 
  private:
   static std::optional<JsonObject> ReadStoredCopy(std::string_view version);
@@ -181,7 +205,9 @@ class StoredGiftConfiguration : public GiftConfiguration {
   std::string GetContent(PayType payType) override { return Gifts().GetContent(payType); }
   std::string GetButtonText(PayType payType) override { return Gifts().GetButtonText(payType); }
   bool GetNeedShowCancelBt(PayType payType) override { return Gifts().GetNeedShowCancelBt(payType); }
-  std::optional<std::vector<int>> GetLevelsArrayToShow(PayType payType) override { return Gifts().GetLevelsArrayToShow(payType); }
+  std::optional<std::vector<int>> GetLevelsArrayToShow(PayType payType) override {
+    return Gifts().GetLevelsArrayToShow(payType);
+  }
 
  private:
   static PayJsonData& Gifts() { return PayJsonData::Instance(); }

@@ -1,6 +1,6 @@
-#include "data/codecs/Json.h"
-
 #include <charconv>
+
+#include "data/codecs/Json.h"
 #include "data/codecs/TextCodec.h"
 #include "data/codecs/Utf8.h"
 
@@ -9,7 +9,8 @@ namespace {
 
 bool IsWhiteSpace(char32_t code) {
   constexpr std::u32string_view kOthers = U" \x85\xA0\x1680\x2028\x2029\x202F\x205F\x3000";
-  return (code >= '\t' && code <= '\r') || (code >= 0x2000 && code <= 0x200A) || kOthers.find(code) != kOthers.npos;
+  return (code >= '\t' && code <= '\r') || (code >= 0x2000 && code <= 0x200A) ||
+         kOthers.find(code) != kOthers.npos;
 }
 
 class Reader {
@@ -112,7 +113,8 @@ class Reader {
 
   std::optional<JsonValue> ReadWord() {
     constexpr std::u32string_view kBreaks = U"{}[],:\"";
-    const std::string_view word = TakeWhile([&](char32_t code) { return !IsWhiteSpace(code) && kBreaks.find(code) == kBreaks.npos; });
+    const std::string_view word =
+        TakeWhile([&](char32_t code) { return !IsWhiteSpace(code) && kBreaks.find(code) == kBreaks.npos; });
     if (word == "true" || word == "false") return JsonValue(word == "true");
     if (word == "null") return JsonValue();
     if (word.find_first_of("-0123456789") != 0) return std::nullopt;

@@ -1,6 +1,7 @@
 #include "data/codecs/JsonValue.h"
 
 #include <algorithm>
+
 #include "data/codecs/Json.h"
 #include "data/codecs/TextCodec.h"
 

@@ -1,10 +1,11 @@
-#include "data/codecs/Json.h"
-
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <concepts>
-#include <algorithm>
+
 #include <fmt/core.h>
+
+#include "data/codecs/Json.h"
 #include "data/codecs/Utf8.h"
 
 namespace brakkovar {
@@ -31,7 +32,9 @@ struct Writer {
   void operator()(std::monostate) { out += "null"; }
   void operator()(bool flag) { out += flag ? "true" : "false"; }
   void operator()(std::integral auto number) { out += std::to_string(number); }
-  void operator()(std::floating_point auto number) { out += std::isfinite(number) ? FormatReal(number) : "null"; }
+  void operator()(std::floating_point auto number) {
+    out += std::isfinite(number) ? FormatReal(number) : "null";
+  }
 
   void operator()(const std::string& text) {
     out += '"';

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
+
 #include <fmt/core.h>
 
 namespace brakkovar {

@@ -8,7 +8,8 @@ namespace brakkovar {
 namespace {
 
 constexpr std::string_view kFirstCommonGift = "4";
-constexpr std::string_view kFallbackPhoneInfo = R"({"IMEI":"XXXX","IMSI":"XXX","MAC":"XXXX","versionCode":"1","channelid":"1000"})";
+constexpr std::string_view kFallbackPhoneInfo =
+    R"({"IMEI":"XXXX","IMSI":"XXX","MAC":"XXXX","versionCode":"1","channelid":"1000"})";
 
 // A flag, or the number of an enumeration's value.
 template <class T>
@@ -70,41 +71,43 @@ PayVersionItemType PlatformSetting::CurrentPayVersion() {
 
 bool PlatformSetting::IsNoAotuGiftVer() const {
   using enum PayVersionItemType;
-  return payVersionType == RovoRi || payVersionType == ZirozAve || payVersionType == KorvuRovoRi || payVersionType == VovivUruz;
+  return payVersionType == RovoRi || payVersionType == ZirozAve || payVersionType == KorvuRovoRi ||
+         payVersionType == VovivUruz;
 }
 
 // --- Messages from the host
 
 bool PlatformSetting::OnHostMessage(std::string_view message, const std::string& text) {
   using Handler = void (PlatformSetting::*)(std::string_view);
-#define BRAK_MESSAGE(name) {#name, &PlatformSetting::name}
+#define BRAK_MESSAGE(name) \
+  { #name, &PlatformSetting::name }
   static constexpr std::pair<std::string_view, Handler> kHandlers[] = {
-BRAK_MESSAGE(SetCommonGift),
-BRAK_MESSAGE(SetOpenCommonGiftType),
-BRAK_MESSAGE(SetATypeBagState),
-BRAK_MESSAGE(SetBTypeBagState),
-BRAK_MESSAGE(SetCTypeBagState),
-BRAK_MESSAGE(SetPlayBreathingEffectState),
-BRAK_MESSAGE(SetPlayFingerGuideState),
-BRAK_MESSAGE(SetPlatformType),
-BRAK_MESSAGE(SetChannelType),
-BRAK_MESSAGE(SetPayVersionType),
-BRAK_MESSAGE(SetShowMoreGame),
-BRAK_MESSAGE(SetShowAboutInfo),
-BRAK_MESSAGE(SetTelephoneNumber),
-BRAK_MESSAGE(UpdatePayVersionData),
-BRAK_MESSAGE(SetPayVersionEnable),
-BRAK_MESSAGE(SetGameMusicEnable),
-BRAK_MESSAGE(SetOpenActivity),
-BRAK_MESSAGE(SetOpenExchangeActivity),
-BRAK_MESSAGE(SetOpenSmashEgg),
-BRAK_MESSAGE(SetOpenLuckyNumbersActivity),
-BRAK_MESSAGE(SetOpenClearanceRedPaper),
-BRAK_MESSAGE(SetOpenGamePlayingActivity),
-BRAK_MESSAGE(SetPayButtonText),
-BRAK_MESSAGE(SetIsShowComplainBtn),
-BRAK_MESSAGE(SetIsShowedMonthCardGift),
-BRAK_MESSAGE(SetMonthCardGiftAutoRenewState),
+      BRAK_MESSAGE(SetCommonGift),
+      BRAK_MESSAGE(SetOpenCommonGiftType),
+      BRAK_MESSAGE(SetATypeBagState),
+      BRAK_MESSAGE(SetBTypeBagState),
+      BRAK_MESSAGE(SetCTypeBagState),
+      BRAK_MESSAGE(SetPlayBreathingEffectState),
+      BRAK_MESSAGE(SetPlayFingerGuideState),
+      BRAK_MESSAGE(SetPlatformType),
+      BRAK_MESSAGE(SetChannelType),
+      BRAK_MESSAGE(SetPayVersionType),
+      BRAK_MESSAGE(SetShowMoreGame),
+      BRAK_MESSAGE(SetShowAboutInfo),
+      BRAK_MESSAGE(SetTelephoneNumber),
+      BRAK_MESSAGE(UpdatePayVersionData),
+      BRAK_MESSAGE(SetPayVersionEnable),
+      BRAK_MESSAGE(SetGameMusicEnable),
+      BRAK_MESSAGE(SetOpenActivity),
+      BRAK_MESSAGE(SetOpenExchangeActivity),
+      BRAK_MESSAGE(SetOpenSmashEgg),
+      BRAK_MESSAGE(SetOpenLuckyNumbersActivity),
+      BRAK_MESSAGE(SetOpenClearanceRedPaper),
+      BRAK_MESSAGE(SetOpenGamePlayingActivity),
+      BRAK_MESSAGE(SetPayButtonText),
+      BRAK_MESSAGE(SetIsShowComplainBtn),
+      BRAK_MESSAGE(SetIsShowedMonthCardGift),
+      BRAK_MESSAGE(SetMonthCardGiftAutoRenewState),
   };
 #undef BRAK_MESSAGE
   for (const auto& [name, handler] : kHandlers) {
@@ -193,7 +196,8 @@ void PlatformSetting::SetCTypeBagState(std::string_view text) {
 }
 
 void PlatformSetting::SetPlayBreathingEffectState(std::string_view text) {
-  if (Assign(playBreathingEffect, text, "PlayBreathingEffect: ")) Save().SetPlayBreathingEffectState(playBreathingEffect);
+  if (Assign(playBreathingEffect, text, "PlayBreathingEffect: "))
+    Save().SetPlayBreathingEffectState(playBreathingEffect);
 }
 
 void PlatformSetting::SetPlayFingerGuideState(std::string_view text) {
@@ -201,11 +205,13 @@ void PlatformSetting::SetPlayFingerGuideState(std::string_view text) {
 }
 
 void PlatformSetting::SetIsShowedMonthCardGift(std::string_view text) {
-  if (Assign(isShowedMonthCardGift, text, "ShowedMonthCardGift: ")) Save().SetIsShowedMonthCardGift(isShowedMonthCardGift);
+  if (Assign(isShowedMonthCardGift, text, "ShowedMonthCardGift: "))
+    Save().SetIsShowedMonthCardGift(isShowedMonthCardGift);
 }
 
 void PlatformSetting::SetMonthCardGiftAutoRenewState(std::string_view text) {
-  if (Assign(monthCardGiftAutoRenew, text, "MonthCardGiftAutoRenew: ")) Save().SetMonthCardGiftAutoRenewState(monthCardGiftAutoRenew);
+  if (Assign(monthCardGiftAutoRenew, text, "MonthCardGiftAutoRenew: "))
+    Save().SetMonthCardGiftAutoRenewState(monthCardGiftAutoRenew);
 }
 
 void PlatformSetting::SetShowMoreGame(std::string_view text) {

@@ -1,6 +1,7 @@
 #include "data/save/DesCode.h"
 
 #include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/platform/Crypto.h"
 #include "engine/platform/Device.h"

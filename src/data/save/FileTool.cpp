@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"

@@ -39,7 +39,8 @@ void JsonStore::InitData(std::string_view fileName) {
   Open(fileName, fmt::format("Data/{}", fileName), std::move(stored));
 }
 
-void JsonStore::Open(std::string_view fileName, std::string_view templatePath, std::optional<JsonObject> stored) {
+void JsonStore::Open(std::string_view fileName, std::string_view templatePath,
+                     std::optional<JsonObject> stored) {
   OpenTemplate(templatePath);
   DataFileName = fileName;
   if (stored) {

@@ -21,7 +21,9 @@ struct TextForm<E> {
 
 template <class T>
 struct TextForm<std::vector<T>> {
-  static std::optional<std::vector<T>> Parse(std::string_view text) { return TextCodec::TryParseList<T>(text); }
+  static std::optional<std::vector<T>> Parse(std::string_view text) {
+    return TextCodec::TryParseList<T>(text);
+  }
   static std::string Format(const std::vector<T>& list) { return TextCodec::Join(list); }
 };
 
@@ -80,7 +82,7 @@ void PlayerData::Write(const SaveKey<T>& key, const T& value) {
   }
 }
 
-#define BRAK_SAVED_TYPE(T)                          \
+#define BRAK_SAVED_TYPE(T)                        \
   template T PlayerData::Read(const SaveKey<T>&); \
   template void PlayerData::Write(const SaveKey<T>&, const T&)
 
@@ -100,7 +102,8 @@ void PlayerData::WriteNow(const SaveKey<std::string>& key) {
 }
 
 void PlayerData::ClearPlayerDataChangeEvent() {
-  for (Event<int>* event : {&CoinChangeEvent, &JewelChangeEvent, &SpeedUpChangeEvent, &StrengthChangeEvent, &UpdateModelChangeEvent, &ShieldChangeEvent, &FlyBombChangeEvent}) {
+  for (Event<int>* event : {&CoinChangeEvent, &JewelChangeEvent, &SpeedUpChangeEvent, &StrengthChangeEvent,
+                            &UpdateModelChangeEvent, &ShieldChangeEvent, &FlyBombChangeEvent}) {
     event->Clear();
   }
 }

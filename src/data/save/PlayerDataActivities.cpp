@@ -1,6 +1,5 @@
-#include "data/save/PlayerData.h"
-
 #include "data/Roles.h"
+#include "data/save/PlayerData.h"
 
 namespace brakkovar {
 
@@ -69,11 +68,13 @@ void PlayerData::SetDailyMissionState(int index, int value) {
 }
 
 void PlayerData::SetClearanceRedState(int index, int value) {
-  if (auto list = GetClearanceRedState(); ReplaceAt(list, index, value, "SetClearanceRedState")) SetClearanceRedState(list);
+  if (auto list = GetClearanceRedState(); ReplaceAt(list, index, value, "SetClearanceRedState"))
+    SetClearanceRedState(list);
 }
 
 void PlayerData::SetClearanceRedAlreadyIsGet(int index, int value) {
-  if (auto list = GetClearanceRedAlreadyIsGet(); ReplaceAt(list, index, value, "SetClearanceRedAlreadyIsGet")) SetClearanceRedAlreadyIsGet(list);
+  if (auto list = GetClearanceRedAlreadyIsGet(); ReplaceAt(list, index, value, "SetClearanceRedAlreadyIsGet"))
+    SetClearanceRedAlreadyIsGet(list);
 }
 
 }  // namespace brakkovar

@@ -1,10 +1,10 @@
-#include "data/save/PlayerData.h"
-
 #include <algorithm>
 #include <limits>
+
 #include "data/Roles.h"
 #include "data/codecs/IDTool.h"
 #include "data/edition/PlatformSetting.h"
+#include "data/save/PlayerData.h"
 
 namespace brakkovar {
 namespace {
@@ -50,7 +50,8 @@ int PlayerData::GetItemNum(ItemType type) {
 
 void PlayerData::SetItemNum(ItemType type, int num) {
   if (!IsItemType(type)) return;
-  const bool isRefilled = (type == ItemType::Coin || type == ItemType::Jewel) && num <= kRefillAtOrBelow && PlatformSetting::CurrentPayVersion() == PayVersionItemType::VovivUruz;
+  const bool isRefilled = (type == ItemType::Coin || type == ItemType::Jewel) && num <= kRefillAtOrBelow &&
+                          PlatformSetting::CurrentPayVersion() == PayVersionItemType::VovivUruz;
   SetProperty(saved::kItemGroup, EnumName(type), isRefilled ? kRefilledCount : num);
   if (const Event<int>* event = ChangeEventOf(type)) event->Raise(num);
 }
@@ -71,15 +72,24 @@ ItemType PlayerData::ItemNamed(std::string_view name) {
 
 const Event<int>* PlayerData::ChangeEventOf(ItemType type) const {
   switch (type) {
-    case ItemType::Coin: return &CoinChangeEvent;
-    case ItemType::Jewel: return &JewelChangeEvent;
-    case ItemType::Strength: return &StrengthChangeEvent;
-    case ItemType::FlyBomb: return &FlyBombChangeEvent;
-    case ItemType::ProtectShield: return &ShieldChangeEvent;
-    case ItemType::SpeedUp: return &SpeedUpChangeEvent;
-    case ItemType::Magnet: return &MagnetChangeEvent;
-    case ItemType::ColorEgg: return &EggChangeEvent;
-    default: return nullptr;
+    case ItemType::Coin:
+      return &CoinChangeEvent;
+    case ItemType::Jewel:
+      return &JewelChangeEvent;
+    case ItemType::Strength:
+      return &StrengthChangeEvent;
+    case ItemType::FlyBomb:
+      return &FlyBombChangeEvent;
+    case ItemType::ProtectShield:
+      return &ShieldChangeEvent;
+    case ItemType::SpeedUp:
+      return &SpeedUpChangeEvent;
+    case ItemType::Magnet:
+      return &MagnetChangeEvent;
+    case ItemType::ColorEgg:
+      return &EggChangeEvent;
+    default:
+      return nullptr;
   }
 }
 
@@ -119,7 +129,8 @@ void PlayerData::SetLevelMissionState(int level, const IntList& missionIds) {
   IntList* completed = PaddedEntry(levels, level);
   if (completed == nullptr) return;
   const IntList before = *completed;
-  std::ranges::copy_if(missionIds, std::back_inserter(*completed), [&](int id) { return !Contains(before, id); });
+  std::ranges::copy_if(missionIds, std::back_inserter(*completed),
+                       [&](int id) { return !Contains(before, id); });
   Write(saved::kLevelMissionState, levels);
 }
 
@@ -131,7 +142,8 @@ void PlayerData::SetGameMode(std::string_view name) {
 
 void PlayerData::SetModelState(const IntList& models) {
   Write(saved::kModelState, models);
-  if (!models.empty()) AchievementKeeper::Get().Check(AchievementType::Role_Count_Total, static_cast<int>(models.size()));
+  if (!models.empty())
+    AchievementKeeper::Get().Check(AchievementType::Role_Count_Total, static_cast<int>(models.size()));
 }
 
 void PlayerData::UpdateModelState(int modelId) {

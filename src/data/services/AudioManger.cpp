@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+
 #include "data/codecs/IDTool.h"
 #include "data/save/PlayerData.h"
 #include "engine/audio/AudioBank.h"
@@ -16,7 +17,8 @@ constexpr double kRepeatSoundTimeGap = 0.5;
 constexpr int kFemaleHeroType = 5;
 
 std::string_view VoiceOfSelectedHero() {
-  return IDTool::GetModelType(PlayerData::Instance().GetSelectedModel()) == kFemaleHeroType ? "Female" : "Male";
+  return IDTool::GetModelType(PlayerData::Instance().GetSelectedModel()) == kFemaleHeroType ? "Female"
+                                                                                            : "Male";
 }
 
 }  // namespace
@@ -33,12 +35,16 @@ AudioManger& AudioManger::Instance() {
 
 void AudioManger::PlaySound(SoundName soundName) {
   switch (soundName) {
-    case SoundName::Get: return PlayNextOf(coinSeries);
-    case SoundName::GetPower: return PlayNextOf(powerSeries);
+    case SoundName::Get:
+      return PlayNextOf(coinSeries);
+    case SoundName::GetPower:
+      return PlayNextOf(powerSeries);
     case SoundName::Fly:
     case SoundName::SecondJump:
-    case SoundName::Exert: return PlayAudio(EnumName(soundName).append(VoiceOfSelectedHero()));
-    default: return PlayAudio(EnumName(soundName));
+    case SoundName::Exert:
+      return PlayAudio(EnumName(soundName).append(VoiceOfSelectedHero()));
+    default:
+      return PlayAudio(EnumName(soundName));
   }
 }
 
@@ -54,7 +60,8 @@ void AudioManger::PlayNextOf(RisingSeries& series) {
 }
 
 void AudioManger::PlayAudio(std::string_view audioId) {
-  if (PlayerData::Instance().GetSoundState() && bank->PlayingCount(audioId) < MaxSoundNum) bank->Play(audioId);
+  if (PlayerData::Instance().GetSoundState() && bank->PlayingCount(audioId) < MaxSoundNum)
+    bank->Play(audioId);
 }
 
 void AudioManger::StopSoundByName(std::string_view audioId) {

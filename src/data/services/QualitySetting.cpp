@@ -18,10 +18,13 @@ void QualitySetting::Init() {
 }
 
 DeviceQualityLevel QualitySetting::TierOf(const DeviceFacts& device) {
-  if (device.graphicsApi != GraphicsApi::OpenGLES3 || ToLower(device.graphicsVersion).find("opengl es 2") != std::string::npos) {
+  if (device.graphicsApi != GraphicsApi::OpenGLES3 ||
+      ToLower(device.graphicsVersion).find("opengl es 2") != std::string::npos) {
     return DeviceQualityLevel::Low;
   }
-  const bool isModest = device.graphicsMemoryMb <= kModestVideoMemoryMb || device.systemMemoryMb <= kModestSystemMemoryMb || device.processorCount <= kModestProcessorCount;
+  const bool isModest = device.graphicsMemoryMb <= kModestVideoMemoryMb ||
+                        device.systemMemoryMb <= kModestSystemMemoryMb ||
+                        device.processorCount <= kModestProcessorCount;
   return isModest ? DeviceQualityLevel::Middle : DeviceQualityLevel::High;
 }
 

@@ -1,6 +1,7 @@
 #include "data/services/ToolController.h"
 
 #include <cmath>
+
 #include "data/codecs/IDTool.h"
 #include "data/save/PlayerData.h"
 #include "data/tables/ModelData.h"
@@ -11,7 +12,9 @@ int ToolController::GetTipCounnt(int modelId) {
   PlayerData& player = PlayerData::Instance();
   const ModelData& heroes = ModelData::Instance();
   if (IDTool::GetModelLevel(modelId) == 0) {
-    return player.GetItemNumByName(heroes.GetZhaohuanCostType(modelId)) >= heroes.GetZhaohuanCost(modelId) ? 1 : 0;
+    return player.GetItemNumByName(heroes.GetZhaohuanCostType(modelId)) >= heroes.GetZhaohuanCost(modelId)
+               ? 1
+               : 0;
   }
 
   int coins = player.GetItemNum(ItemType::Coin);

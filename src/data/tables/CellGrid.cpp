@@ -1,7 +1,9 @@
 #include "data/tables/CellGrid.h"
 
 #include <algorithm>
+
 #include <fmt/core.h>
+
 #include "data/codecs/TextCodec.h"
 #include "engine/core/Value.h"
 
@@ -11,7 +13,8 @@ CellGrid::CellGrid(std::string_view text) {
   const auto lines = Split(text, '\r');
   const auto header = Split(lines.front(), ',');
   for (auto name = header.begin() + 1; name != header.end(); ++name) {
-    if (std::ranges::count(columns, *name) > 0) throw AssetError(fmt::format("two columns are named {}", *name));
+    if (std::ranges::count(columns, *name) > 0)
+      throw AssetError(fmt::format("two columns are named {}", *name));
     columns.emplace_back(*name);
   }
   for (auto line = lines.begin() + 1; line != lines.end(); ++line) {
@@ -31,7 +34,8 @@ void CellGrid::AddRow(const std::vector<std::string_view>& texts) {
   }
   rowIds.emplace_back(id);
   for (std::size_t i = 1; i <= columns.size(); ++i) {
-    cells.push_back({std::string(texts[i]), TextCodec::TryParse<int>(texts[i]), TextCodec::TryParse<float>(texts[i])});
+    cells.push_back(
+        {std::string(texts[i]), TextCodec::TryParse<int>(texts[i]), TextCodec::TryParse<float>(texts[i])});
   }
 }
 

@@ -7,7 +7,8 @@ namespace brakkovar {
 // The cell is "label*x*y*z".
 Vec3 GuideTextData::GetPosition(int id) const {
   const std::string_view cell = Text("Position", id);
-  return ConvertTool::StringToVector3(cell.substr(cell.find(TextCodec::kPartSeparator) + 1), TextCodec::kPartSeparator);
+  return ConvertTool::StringToVector3(cell.substr(cell.find(TextCodec::kPartSeparator) + 1),
+                                      TextCodec::kPartSeparator);
 }
 
 }  // namespace brakkovar

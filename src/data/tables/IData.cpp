@@ -34,7 +34,8 @@ const CellGrid::Cell& IData::CellAt(std::string_view column, TableRow row) const
 }
 
 const CellGrid::Cell& IData::Missing(std::string_view column, std::string_view id) const {
-  Log::Error("<color=yellow>This File : {} key : {} and {} is missing! Please Check Data File.</color>", FileName, id, column);
+  Log::Error("<color=yellow>This File : {} key : {} and {} is missing! Please Check Data File.</color>",
+             FileName, id, column);
   return Forever<const CellGrid::Cell>();
 }
 

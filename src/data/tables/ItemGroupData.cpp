@@ -1,6 +1,7 @@
 #include "data/tables/ItemGroupData.h"
 
 #include <stdexcept>
+
 #include "data/codecs/ConvertTool.h"
 #include "engine/core/Log.h"
 
@@ -21,7 +22,8 @@ ItemContentStru ParseItem(std::string_view text) {
     const Vec4 turn = ConvertTool::StringToVector4(fields[kRotation], TextCodec::kPartSeparator);
     item.rotate = Quat(turn.w, turn.x, turn.y, turn.z);
   }
-  if (!fields[kScale].empty()) item.scale = ConvertTool::StringToVector3(fields[kScale], TextCodec::kPartSeparator);
+  if (!fields[kScale].empty())
+    item.scale = ConvertTool::StringToVector3(fields[kScale], TextCodec::kPartSeparator);
   item.otherInfo = fields[kSetting];
   return item;
 }
@@ -35,7 +37,8 @@ std::vector<ItemContentStru> ItemGroupData::GetContentList(int id) const {
     return {};
   }
   std::vector<ItemContentStru> items;
-  for (const std::string_view item : Split(content, TextCodec::kListSeparator)) items.push_back(ParseItem(item));
+  for (const std::string_view item : Split(content, TextCodec::kListSeparator))
+    items.push_back(ParseItem(item));
   return items;
 }
 

@@ -1,6 +1,7 @@
 #include "data/tables/LevelData.h"
 
 #include <algorithm>
+
 #include "data/Roles.h"
 #include "data/save/PlayerData.h"
 
@@ -21,13 +22,15 @@ std::vector<Reward> LevelData::GetLevelAwards(int starNum, int id) const {
 std::string LevelData::GetLevelAwardStarStr(int starNum, int id) const {
   std::vector<std::string> entries;
   for (const Reward& award : GetLevelAwards(starNum, id)) {
-    entries.push_back(fmt::format("{}={}={}={}", award.Name(), EnumName(award.Type()), award.Icon(), award.count));
+    entries.push_back(
+        fmt::format("{}={}={}={}", award.Name(), EnumName(award.Type()), award.Icon(), award.count));
   }
   return TextCodec::Join(entries);
 }
 
 bool LevelData::GetFreeYizeGiftState(int level) const {
-  return !PlayerData::Instance().GetYizeGiftGetedState(level) && IsOfferedAt(PayType::FreeInnerGameGift, level);
+  return !PlayerData::Instance().GetYizeGiftGetedState(level) &&
+         IsOfferedAt(PayType::FreeInnerGameGift, level);
 }
 
 bool LevelData::GetYizeGiftState(int level) const {
@@ -35,7 +38,8 @@ bool LevelData::GetYizeGiftState(int level) const {
 }
 
 bool LevelData::GetPassGameGiftState(int level) const {
-  return !PlayerData::Instance().GetPassGameGiftGetedState(level) && IsOfferedAt(PayType::RewardsGift3Stars, level);
+  return !PlayerData::Instance().GetPassGameGiftGetedState(level) &&
+         IsOfferedAt(PayType::RewardsGift3Stars, level);
 }
 
 }  // namespace brakkovar

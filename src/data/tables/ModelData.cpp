@@ -1,6 +1,7 @@
 #include "data/tables/ModelData.h"
 
 #include <algorithm>
+
 #include "data/codecs/IDTool.h"
 
 namespace brakkovar {

@@ -1,6 +1,7 @@
 #include "data/tables/Reward.h"
 
 #include <algorithm>
+
 #include "data/save/PlayerData.h"
 #include "data/tables/RewardData.h"
 

@@ -6,7 +6,8 @@ namespace brakkovar {
 
 void SelfLocalGameLevelData::CheckAndInitData() {
   // The file's line feed follows this carriage return, as the table format wants it.
-  constexpr std::string_view kHeader = "Id,Note,Content,UseTime,CircleCount,OpponentList,GameLevelModel,SceneType,RoadModelName,RoadPointID\r";
+  constexpr std::string_view kHeader =
+      "Id,Note,Content,UseTime,CircleCount,OpponentList,GameLevelModel,SceneType,RoadModelName,RoadPointID\r";
   if (!FileTool::IsFileExists(FileName)) FileTool::createORwriteFile(FileName, kHeader);
   RefreshData();
 }

@@ -14,7 +14,9 @@ void TurnplateData::AddAward(int sector) const {
     return;
   }
   player.AddItemNumByName(type, count);
-  CollectInfoEvent::SendEvent(CollectInfoEvent::EventType::Turnplate, {"类型_" + type, "数量_" + std::to_string(count), "Level", std::to_string(player.GetSelectedLevel())});
+  CollectInfoEvent::SendEvent(
+      CollectInfoEvent::EventType::Turnplate,
+      {"类型_" + type, "数量_" + std::to_string(count), "Level", std::to_string(player.GetSelectedLevel())});
 }
 
 }  // namespace brakkovar

@@ -1,6 +1,5 @@
 #include "data/tables/WuJingConfigData.h"
 
-
 namespace brakkovar {
 
 int WuJingConfigData::GetJewelCountByDistance(float distance) const {
