@@ -15,6 +15,7 @@ namespace brakkovar {
 
 class ClipPlayer;
 class Model;
+struct AnimatorState;
 struct StateMachine;
 struct Transition;
 
@@ -77,7 +78,7 @@ class Animator : public Component {
   std::unique_ptr<ClipPlayer> player;
   std::map<std::string, std::unique_ptr<StateBehaviour>, std::less<>> behaviours;
   std::map<std::string, Parameter, std::less<>> parameters;
-  int state = -1;
+  const AnimatorState* state = nullptr;
 };
 
 }  // namespace brakkovar

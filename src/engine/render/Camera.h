@@ -54,6 +54,9 @@ class Camera : public Component {
 
  protected:
   void OnCreate() override;
+
+ private:
+  float UnitsPerPixelAt(float distance) const;
 };
 
 }  // namespace brakkovar

@@ -77,6 +77,7 @@ class DrawList {
  private:
   void AppendQuads(std::span<const QuadVertex> corners, const Mat4& toWorld, const Texture* texture,
                    const Material* material);
+  void KeepCopiesTogether();
 
   const Camera* camera = nullptr;
   std::array<Vec4, 6> frustum;

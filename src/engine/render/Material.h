@@ -12,6 +12,7 @@
 
 namespace brakkovar {
 
+class Framebuffer;
 class RenderTarget;
 class Texture;
 struct FieldSource;
@@ -19,7 +20,7 @@ struct FieldSource;
 class Material {
  public:
   BRAK_NESTED_ENUM(AlphaMode, Opaque, Mask, Blend);
-  using Parameter = std::variant<float, Vec4, const RenderTarget*>;
+  using Parameter = std::variant<float, Vec4, const Framebuffer*>;
 
   explicit Material(const Shader& shader) : shader(&shader) {}
   explicit Material(std::string_view shaderName = "Lit") : Material(Shader::Named(shaderName)) {}
@@ -27,10 +28,10 @@ class Material {
   // "Materials/Gray" is the file Materials/Gray.json, shared by all who ask. Throws AssetError.
   static std::shared_ptr<Material> Load(std::string_view path);
 
-  // Uniforms of the shader's own, by name. A target must last until the material has been drawn with.
+  // Uniforms of the shader's own, by name. A target holds its picture for as long as it is borrowed.
   void SetFloat(const std::string& name, float value) { parameters[name] = value; }
   void SetVector(const std::string& name, Vec4 value) { parameters[name] = value; }
-  void SetTexture(const std::string& name, const RenderTarget& value) { parameters[name] = &value; }
+  void SetTexture(const std::string& name, const RenderTarget& value);
   const std::map<std::string, Parameter>& Parameters() const { return parameters; }
 
   // Whether what is behind shows through, be it only because the colour's alpha is below 1.

@@ -1,4 +1,4 @@
-// Draws a mesh where its node is, each part with the material of the same index (or the last one).
+// Draws a mesh where its node is.
 #pragma once
 
 #include "engine/render/Mesh.h"
@@ -17,6 +17,7 @@ class MeshRenderer : public Renderer {
 
  private:
   std::shared_ptr<const Mesh> mesh;
+  Color color = kWhite;
   // Drawn only while the camera is at least x and less than y away from the centre of the bounds.
   std::optional<Vec2> range;
 };

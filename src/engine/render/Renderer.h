@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/Material.h"
@@ -14,6 +15,7 @@
 namespace brakkovar {
 
 class DrawList;
+class Mesh;
 
 class Renderer : public Component {
  public:
@@ -39,6 +41,10 @@ class Renderer : public Component {
   virtual void Submit(DrawList& list) = 0;
 
   void Describe(Fields& fields) override;
+
+ protected:
+  // Adds each part of the mesh at this node, with the material of the same index or else the last one.
+  void SubmitParts(DrawList& list, const Mesh& mesh, std::span<const Mat4> joints = {}, const Color& tint = kWhite) const;
 
  private:
   MaterialList materials;

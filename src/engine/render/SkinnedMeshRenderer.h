@@ -7,6 +7,7 @@
 namespace brakkovar {
 
 class Model;
+struct Skin;
 
 class SkinnedMeshRenderer : public Renderer {
  public:
@@ -18,8 +19,8 @@ class SkinnedMeshRenderer : public Renderer {
   Bounds PosedBounds() const;
 
   std::shared_ptr<const Model> model;
-  int mesh = 0;
-  int skin = 0;
+  const Mesh* mesh = nullptr;
+  const Skin* skin = nullptr;
   std::vector<Ref<Node>> joints;
   std::vector<Mat4> jointMatrices;
 };

@@ -40,6 +40,7 @@ struct Image {
 
 struct Sampling {
   bool mipmaps = false;
+  int smallestMipmap = 16;  // an atlas stops at the level where its gutters run out
   bool repeatU = false;
   bool repeatV = false;
 };

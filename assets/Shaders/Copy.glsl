@@ -1,0 +1,5 @@
+#ifdef FRAGMENT
+void main() {
+  fragment = texture(_MainTex, vUv);
+}
+#endif

@@ -1,0 +1,129 @@
+#include "engine/render/FrameComposer.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/render/ImageEffect.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/gl/GpuContext.h"
+#include "engine/scene/World.h"
+
+namespace brakkovar {
+namespace {
+
+template <class T, class Visit>
+void ForEachLive(const Node& node, Visit visit) {
+  for (const auto& component : node.Components()) {
+    if (!component->IsLive()) continue;
+    if (auto* match = dynamic_cast<T*>(component.get())) visit(*match);
+  }
+}
+
+Bounds OnScreen(const Clipper& clipper, const Camera& camera) {
+  const Rect rect = clipper.ClipRect();
+  Bounds area;
+  for (const float x : {rect.x, rect.x + rect.width}) {
+    for (const float y : {rect.y, rect.y + rect.height}) {
+      area.Include(camera.WorldToScreenPoint(clipper.GetNode().ToWorld({x, y, 0})));
+    }
+  }
+  return area;
+}
+
+}  // namespace
+
+FrameStats FrameComposer::Draw(Framebuffer& window) {
+  GpuContext& context = GpuContext::Get();
+  context.BeginFrame(window.Size());
+  Gather();
+  if (views.empty()) window.Clear(kBlack, false);
+
+  std::size_t onCanvas = views.size();
+  while (onCanvas > 0 && !views[onCanvas - 1].NeedsCanvas()) --onCanvas;
+
+  for (std::size_t i = 0; i < views.size(); ++i) {
+    const View& view = views[i];
+    Paint(view, i < onCanvas ? context.Canvas() : window, i == 0);
+    const bool leavesCanvas = i + 1 == onCanvas;
+    if (!view.effects.empty()) {
+      ApplyEffects(view, context.Canvas(), leavesCanvas ? window : context.Canvas());
+    } else if (leavesCanvas) {
+      context.ResolveCanvas(window);
+    }
+  }
+  return context.painter.TakeStats();
+}
+
+void FrameComposer::Gather() {
+  const auto cameras = Camera::All();
+  views.resize(cameras.size());
+  for (std::size_t i = 0; i < views.size(); ++i) {
+    View& view = views[i];
+    view.camera = cameras[i].Get();
+    view.list.Begin(*view.camera);
+    view.effects.clear();
+    ForEachLive<ImageEffect>(view.camera->GetNode(), [&](ImageEffect& effect) {
+      if (effect.AltersImage()) view.effects.emplace_back(effect);
+    });
+    if (cameras[i] == Camera::Main()) DebugDraw::SubmitLines(view.list);
+  }
+  GatherTree(World::Get().Scene());
+  GatherTree(World::Get().Persistent());
+  for (View& view : views) view.list.Sort();
+}
+
+void FrameComposer::GatherTree(const Node& node) {
+  if (!node.IsActive()) return;
+  const std::size_t clippersAbove = clippers.size();
+  ForEachLive<Clipper>(node, [&](const Clipper& clipper) { clippers.push_back(&clipper); });
+  ForEachLive<Renderer>(node, [&](Renderer& renderer) { Offer(renderer); });
+  for (int i = 0; i < node.ChildCount(); ++i) GatherTree(node.Child(i));
+  clippers.resize(clippersAbove);
+}
+
+void FrameComposer::Offer(Renderer& renderer) {
+  const int layer = renderer.GetNode().Layer();
+  for (View& view : views) {
+    if (!view.camera->Sees(layer)) continue;
+    Guarded([&] { view.list.Add(renderer, ClipFor(*view.camera)); }, [&] { return Whereabouts(&renderer); });
+  }
+}
+
+std::optional<Rect> FrameComposer::ClipFor(const Camera& camera) const {
+  if (clippers.empty()) return std::nullopt;
+  Vec2 min(0);
+  Vec2 max = Screen::Size();
+  for (const Clipper* clipper : clippers) {
+    const Bounds area = OnScreen(*clipper, camera);
+    min = glm::max(min, glm::round(Vec2(area.min)));
+    max = glm::min(max, glm::round(Vec2(area.max)));
+  }
+  const Vec2 size = glm::max(max - min, 0.0F);
+  return Rect{min.x, min.y, size.x, size.y};
+}
+
+void FrameComposer::Paint(const View& view, Framebuffer& target, bool isFirst) {
+  const Camera& camera = *view.camera;
+  const bool wipesColor = isFirst || camera.clear == Camera::Clear::Color;
+  const bool wipesDepth = target.HasDepth() && (isFirst || camera.clear != Camera::Clear::Nothing);
+  target.Clear(wipesColor ? std::optional(camera.background) : std::nullopt, wipesDepth);
+  GpuContext::Get().painter.Paint(view.list, Lighting::Current(), target);
+}
+
+void FrameComposer::ApplyEffects(const View& view, Framebuffer& canvas, Framebuffer& destination) {
+  const glm::ivec2 size = canvas.Size();
+  auto source = std::make_unique<TemporaryTarget>(size.x, size.y);
+  canvas.CopyTo(source->Buffer());
+  const auto apply = [&](const Ref<ImageEffect>& effect, const RenderTarget& target) {
+    Guarded([&] { effect->OnRenderImage(*source, target); }, [&] { return Whereabouts(effect.Get()); });
+  };
+  for (const Ref<ImageEffect>& effect : std::span(view.effects).first(view.effects.size() - 1)) {
+    auto next = std::make_unique<TemporaryTarget>(size.x, size.y);
+    apply(effect, *next);
+    source = std::move(next);
+  }
+  apply(view.effects.back(), RenderTarget(destination));
+}
+
+}  // namespace brakkovar

@@ -1,0 +1,109 @@
+#include "engine/render/Texture.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Forever.h"
+#include "engine/render/AssetCache.h"
+#include "engine/render/gl/GpuTexture.h"
+
+namespace brakkovar {
+namespace {
+
+constexpr int kLargestSide = 8192;
+constexpr int kFull = 255;
+
+bool HasNoHoles(const Image& image) {
+  const auto step = static_cast<std::size_t>(image.Channels());
+  for (std::size_t alpha = step - 1; alpha < image.pixels.size(); alpha += step) {
+    if (image.pixels[alpha] != kFull) return false;
+  }
+  return true;
+}
+
+// Filtering then cannot bleed the colour of invisible pixels into an edge.
+void MultiplyAlphaIn(Image& image) {
+  if (image.format != Image::Format::Rgba) return;
+  std::uint8_t* const end = image.pixels.data() + image.pixels.size();
+  for (std::uint8_t* pixel = image.pixels.data(); pixel != end; pixel += 4) {
+    const int alpha = pixel[3];
+    if (alpha == kFull) continue;
+    for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * alpha + kFull / 2) / kFull;
+  }
+}
+
+}  // namespace
+
+Image::Image(int width, int height, Format format)
+    : width(width), height(height), format(format), pixels(Offset(0, height)) {}
+
+Image Image::Load(std::string_view path) {
+  const std::string bytes = Assets::Read(path);
+  return Reading(path, [&] { return Decode(bytes); });
+}
+
+Image Image::Decode(std::string_view bytes) {
+  const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+  const int size = static_cast<int>(bytes.size());
+  int width = 0;
+  int height = 0;
+  if (stbi_info_from_memory(data, size, &width, &height, nullptr) == 0) throw AssetError("not a picture");
+  if (width > kLargestSide || height > kLargestSide) throw AssetError("the picture is too large");
+
+  const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
+      stbi_load_from_memory(data, size, &width, &height, nullptr, STBI_rgb_alpha), stbi_image_free);
+  if (!decoded) throw AssetError("the picture is damaged");
+  Image image(width, height);
+  std::copy_n(decoded.get(), image.pixels.size(), image.pixels.data());
+  return image;
+}
+
+void Image::SavePng(const std::string& file) const {
+  if (stbi_write_png(file.c_str(), width, height, Channels(), pixels.data(), 0) == 0) {
+    throw std::runtime_error("cannot write " + file);
+  }
+}
+
+Texture::Texture(Image image, Sampling sampling)
+    : width(image.width), height(image.height), format(image.format), sampling(sampling), opaque(true) {
+  Update(0, 0, std::move(image));
+}
+
+Texture::Texture(int width, int height, Image::Format format, Sampling sampling)
+    : width(width), height(height), format(format), sampling(sampling) {}
+
+Texture::~Texture() = default;
+
+std::shared_ptr<Texture> Texture::Load(std::string_view path) {
+  return Forever<AssetCache<Texture>>().Get(path, [&] {
+    return std::make_shared<Texture>(Image::Load(path), Sampling{.mipmaps = true, .repeatU = true, .repeatV = true});
+  });
+}
+
+std::size_t Texture::Bytes() const {
+  return static_cast<std::size_t>(width) * height * static_cast<int>(format);
+}
+
+void Texture::Update(int x, int y, Image patch) {
+  if (patch.format != format || x < 0 || y < 0 || x + patch.width > width || y + patch.height > height) {
+    throw std::invalid_argument("the patch does not fit the texture");
+  }
+  opaque = opaque && HasNoHoles(patch);
+  if (patch.width == width && patch.height == height) waiting.clear();
+  waiting.push_back({x, y, std::move(patch)});
+}
+
+GpuTexture& Texture::OnDevice() const {
+  if (!uploaded) uploaded = std::make_unique<GpuTexture>(width, height, format, sampling);
+  if (waiting.empty()) return *uploaded;
+  for (Patch& patch : waiting) {
+    MultiplyAlphaIn(patch.image);
+    uploaded->Write(patch.x, patch.y, patch.image);
+  }
+  waiting.clear();
+  if (sampling.mipmaps) uploaded->MakeMipmaps();
+  return *uploaded;
+}
+
+}  // namespace brakkovar

@@ -1,0 +1,45 @@
+// Something to draw into: the game's part of the window, or a picture on the device.
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Math.h"
+#include "engine/render/Texture.h"
+
+namespace brakkovar {
+
+class Framebuffer {
+ public:
+  enum class Kind {
+    Readable,  // a texture
+    Canvas     // multisampled, with depth
+  };
+
+  explicit Framebuffer(const Rect& partOfWindow);
+  Framebuffer(glm::ivec2 size, Kind kind);
+  Framebuffer(const Framebuffer&) = delete;
+  Framebuffer& operator=(const Framebuffer&) = delete;
+  ~Framebuffer();
+
+  glm::ivec2 Origin() const { return origin; }
+  glm::ivec2 Size() const { return size; }
+  bool HasDepth() const { return depth != 0; }
+
+  void Bind() const;
+  void BindAsTexture() const;
+  // Binds it too.
+  void Clear(std::optional<Color> background, bool wipeDepth) const;
+  // The two have one size; a canvas can only be copied to the origin.
+  void CopyTo(const Framebuffer& destination) const;
+  Image ReadPixels() const;
+
+ private:
+  glm::ivec2 origin{0, 0};
+  glm::ivec2 size;
+  unsigned id = 0;
+  unsigned texture = 0;
+  unsigned samples = 0;
+  unsigned depth = 0;
+};
+
+}  // namespace brakkovar

@@ -1,0 +1,43 @@
+// All that the renderer keeps on the device apart from meshes and textures.
+#pragma once
+
+#include <list>
+#include <optional>
+
+#include "engine/render/gl/Framebuffer.h"
+#include "engine/render/gl/Painter.h"
+
+namespace brakkovar {
+
+class GpuContext {
+ public:
+  static void Open();
+  static void Close();
+  static bool IsOpen();
+  // Throws while it is not open.
+  static GpuContext& Get();
+  static GraphicsFacts AskFacts();
+
+  void BeginFrame(glm::ivec2 screenSize);
+  Framebuffer& Canvas();
+  void ResolveCanvas(const Framebuffer& destination);
+
+  Framebuffer& Borrow(glm::ivec2 size);
+  void GiveBack(const Framebuffer& buffer);
+
+  Painter painter;
+
+ private:
+  struct Spare {
+    explicit Spare(glm::ivec2 size) : buffer(size, Framebuffer::Kind::Readable) {}
+
+    Framebuffer buffer;
+    bool lent = false;
+  };
+
+  glm::ivec2 size{1, 1};
+  std::optional<Framebuffer> canvas;
+  std::list<Spare> spares;
+};
+
+}  // namespace brakkovar

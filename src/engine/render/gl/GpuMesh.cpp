@@ -1,0 +1,114 @@
+#include "engine/render/gl/GpuMesh.h"
+
+#include <bit>
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/gl/GpuContext.h"
+
+namespace brakkovar {
+namespace {
+
+enum Attribute : GLuint { kPosition, kUv, kColor, kNormal, kJoints, kWeights, kFirstOfPlacement };
+constexpr GLuint kVectorsInPlacement = sizeof(Placement) / sizeof(Vec4);
+
+const void* AtByte(std::size_t offset) {
+  return reinterpret_cast<const void*>(offset);
+}
+
+void Feed(GLuint attribute, int components, GLenum type, std::size_t stride, std::size_t offset) {
+  const bool isShare = type == GL_UNSIGNED_BYTE && attribute != kJoints;
+  glEnableVertexAttribArray(attribute);
+  glVertexAttribPointer(attribute, components, type, isShare, static_cast<GLsizei>(stride), AtByte(offset));
+}
+
+template <class List>
+void Upload(GLenum target, const List& list, GLenum usage) {
+  glBufferData(target, static_cast<GLsizeiptr>(std::span(list).size_bytes()), list.data(), usage);
+}
+
+}  // namespace
+
+VertexArray::VertexArray() {
+  glGenVertexArrays(1, &array);
+  for (GLuint* buffer : {&vertices, &indices, &copies}) glGenBuffers(1, buffer);
+  Bind();
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+  glBindBuffer(GL_ARRAY_BUFFER, copies);
+  for (GLuint i = 0; i < kVectorsInPlacement; ++i) {
+    Feed(kFirstOfPlacement + i, 4, GL_FLOAT, sizeof(Placement), i * sizeof(Vec4));
+    glVertexAttribDivisor(kFirstOfPlacement + i, 1);
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, vertices);
+  // What a mesh without these lists is drawn with.
+  glVertexAttrib4f(kColor, 1, 1, 1, 1);
+  glVertexAttrib3f(kNormal, 0, 1, 0);
+}
+
+VertexArray::~VertexArray() {
+  if (!GpuContext::IsOpen()) return;
+  glDeleteVertexArrays(1, &array);
+  for (const GLuint buffer : {vertices, indices, copies}) glDeleteBuffers(1, &buffer);
+}
+
+void VertexArray::Bind() const {
+  glBindVertexArray(array);
+}
+
+void VertexArray::Place(std::span<const Placement> placements) const {
+  glBindBuffer(GL_ARRAY_BUFFER, copies);
+  Upload(GL_ARRAY_BUFFER, placements, GL_STREAM_DRAW);
+}
+
+GpuMesh::GpuMesh(const MeshData& data) {
+  std::vector<std::byte> bytes;
+  const auto add = [&]<class T>(Attribute attribute, const std::vector<T>& list) {
+    if (list.empty()) return;
+    Feed(attribute, T::length(), std::is_same_v<T, Bytes4> ? GL_UNSIGNED_BYTE : GL_FLOAT, sizeof(T), bytes.size());
+    const auto added = std::as_bytes(std::span(list));
+    bytes.insert(bytes.end(), added.begin(), added.end());
+  };
+  add(kPosition, data.positions);
+  add(kUv, data.uvs);
+  add(kColor, data.colors);
+  add(kNormal, data.normals);
+  add(kJoints, data.joints);
+  add(kWeights, data.weights);
+  Upload(GL_ARRAY_BUFFER, bytes, GL_STATIC_DRAW);
+  Upload(GL_ELEMENT_ARRAY_BUFFER, data.indices, GL_STATIC_DRAW);
+}
+
+void GpuMesh::Draw(const MeshData::Part& part, std::span<const Placement> placements) const {
+  Bind();
+  Place(placements);
+  glDrawElementsInstanced(GL_TRIANGLES, part.indexCount, GL_UNSIGNED_INT,
+                          AtByte(part.firstIndex * sizeof(std::uint32_t)), static_cast<GLsizei>(placements.size()));
+}
+
+QuadStream::QuadStream() {
+  using Vertex = DrawList::PackedVertex;
+  Feed(kPosition, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+  Feed(kUv, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+  Feed(kColor, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+  Place(std::array{Placement{glm::mat3x4(1), kWhite}});
+}
+
+void QuadStream::Draw(std::span<const DrawList::PackedVertex> corners) {
+  const std::size_t quads = corners.size() / 4;
+  Bind();
+  if (quads > indexedQuads) GrowIndices(std::bit_ceil(quads));
+  glBindBuffer(GL_ARRAY_BUFFER, vertices);
+  Upload(GL_ARRAY_BUFFER, corners, GL_STREAM_DRAW);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
+}
+
+void QuadStream::GrowIndices(std::size_t quads) {
+  std::vector<std::uint32_t> list;
+  for (std::uint32_t quad = 0; quad < quads; ++quad) {
+    for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) list.push_back(quad * 4 + corner);
+  }
+  Upload(GL_ELEMENT_ARRAY_BUFFER, list, GL_STATIC_DRAW);
+  indexedQuads = quads;
+}
+
+}  // namespace brakkovar

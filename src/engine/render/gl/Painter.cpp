@@ -1,0 +1,193 @@
+#include "engine/render/gl/Painter.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/Material.h"
+#include "engine/render/gl/Framebuffer.h"
+#include "engine/render/gl/GpuTexture.h"
+
+namespace brakkovar {
+namespace {
+
+using Stage = DrawList::Stage;
+
+void Switch(GLenum capability, bool on) {
+  on ? glEnable(capability) : glDisable(capability);
+}
+
+Vec3 ToLight(const Color& color) {
+  return color * color;
+}
+
+glm::mat3x4 RowsOf(const Mat4& matrix) {
+  return glm::mat3x4(glm::transpose(matrix));
+}
+
+bool IsMirrored(const DrawList::Item& item) {
+  return glm::determinant(glm::mat3(item.toWorld)) < 0;
+}
+
+bool Blends(const DrawList::Item& item) {
+  return item.stage == Stage::Sky ? item.material->IsTransparent() : item.stage == Stage::Blended && !item.solid;
+}
+
+// A solid thing that is only fading still hides its own far side.
+bool WritesDepth(const DrawList::Item& item) {
+  return item.mesh != nullptr && item.material->shader->role == Shader::Role::Surface &&
+         item.material->alphaMode != Material::AlphaMode::Blend;
+}
+
+bool LookAlike(const Material& a, const Material& b) {
+  const auto looks = [](const Material& m) {
+    return std::tie(m.shader, m.color, m.textureOffset, m.textureScale, m.gloss, m.alphaMode, m.doubleSided, m.fog);
+  };
+  return &a == &b || (looks(a) == looks(b) && a.Parameters() == b.Parameters());
+}
+
+bool ShareDrawCall(const DrawList::Item& a, const DrawList::Item& b) {
+  return a.mesh == b.mesh && a.part == b.part && a.texture == b.texture && a.stage == b.stage && a.solid == b.solid &&
+         a.clip == b.clip && a.joints.empty() && b.joints.empty() && LookAlike(*a.material, *b.material) &&
+         (a.mesh == nullptr || IsMirrored(a) == IsMirrored(b));
+}
+
+Variant VariantFor(const DrawList::Item& item) {
+  const Material& material = *item.material;
+  return {.shader = material.shader,
+          .textured = item.texture != nullptr,
+          .masked = item.texture != nullptr && material.alphaMode == Material::AlphaMode::Mask,
+          .glossy = material.shader->lit && material.gloss > 0,
+          .skinned = !item.joints.empty()};
+}
+
+Vec2 FogRamp(const LightSettings& light) {
+  if (light.fogEnd <= light.fogStart) return Vec2(0);
+  return Vec2(1, -light.fogStart) / (light.fogEnd - light.fogStart);
+}
+
+// Unit 0 is the main texture's.
+void SetParameters(Program& program, const Material& material) {
+  int unit = 0;
+  for (const auto& [name, parameter] : material.Parameters()) {
+    if (const auto* number = std::get_if<float>(&parameter)) {
+      program.Set(name, *number);
+    } else if (const auto* vector = std::get_if<Vec4>(&parameter)) {
+      program.Set(name, *vector);
+    } else {
+      glActiveTexture(GL_TEXTURE0 + ++unit);
+      std::get<const Framebuffer*>(parameter)->BindAsTexture();
+      glActiveTexture(GL_TEXTURE0);
+      program.Set(name, unit);
+    }
+  }
+}
+
+}  // namespace
+
+void Painter::Paint(const DrawList& list, const LightSettings& light, const Framebuffer& target) {
+  const Camera& camera = list.GetCamera();
+  const Node& node = camera.GetNode();
+  scene = {camera.ProjectionMatrix() * camera.ViewMatrix(), glm::mat3_cast(node.Rotation()),
+           camera.IsOrthographic() ? Vec4(-node.Forward(), 0) : Vec4(node.Position(), 1), &light, &target};
+  toldOfScene.clear();
+  target.Bind();
+  // Sprites stack by their order alone, unless there are meshes among them to hide behind.
+  Switch(GL_DEPTH_TEST, target.HasDepth() && (list.HasMeshes() || !camera.IsOrthographic()));
+
+  for (Run rest = list.Sorted(); !rest.empty();) {
+    std::size_t length = 1;
+    while (length < rest.size() && ShareDrawCall(*rest.front(), *rest[length])) ++length;
+    Prepare(*rest.front());
+    rest.front()->mesh != nullptr ? DrawMeshes(rest.first(length)) : DrawQuads(rest.first(length), list);
+    rest = rest.subspan(length);
+  }
+}
+
+void Painter::PaintEffect(const Framebuffer& source, const Material& material, int pass) {
+  Program& program = programs.Get({.shader = material.shader, .pass = pass});
+  program.Use();
+  SetParameters(program, material);
+  source.BindAsTexture();
+  for (const GLenum capability : {GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE}) glDisable(capability);
+  glBindVertexArray(0);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  Count(1);
+}
+
+void Painter::Prepare(const Item& item) {
+  const Material& material = *item.material;
+  // First, since an upload may draw mipmaps with a state of its own.
+  if (item.texture != nullptr) item.texture->OnDevice().Bind();
+  SetRasterState(item);
+
+  Program& program = UseProgram(VariantFor(item));
+  program.Set("uColor", material.color);
+  program.Set("uScaleOffset", Vec4(material.textureScale, material.textureOffset));
+  program.Set("uAlphaUse", Vec2(Blends(item), material.shader->role != Shader::Role::Additive));
+  program.Set("uFogRamp", material.fog && scene.eye.w != 0 ? FogRamp(*scene.light) : Vec2(0));
+  program.Set("uGloss", material.gloss);
+  SetParameters(program, material);
+  if (item.joints.empty()) return;
+  std::vector<glm::mat3x4> joints;
+  std::ranges::transform(item.joints, std::back_inserter(joints), RowsOf);
+  program.Set("uJoints", joints);
+}
+
+Program& Painter::UseProgram(const Variant& variant) {
+  Program& program = programs.Get(variant);
+  program.Use();
+  if (std::ranges::find(toldOfScene, &program) == toldOfScene.end()) {
+    toldOfScene.push_back(&program);
+    SetSceneUniforms(program);
+  }
+  return program;
+}
+
+void Painter::SetSceneUniforms(Program& program) const {
+  const LightSettings& light = *scene.light;
+  program.Set("uViewProjection", scene.viewProjection);
+  program.Set("uCameraAxes", scene.cameraAxes);
+  program.Set("uEye", scene.eye);
+  program.Set("uToSun", -Normalized(light.sunDirection));
+  program.Set("uSunLight", ToLight(light.sunColor) * light.sunIntensity);
+  program.Set("uSkyLight", ToLight(light.skyColor));
+  program.Set("uGroundLight", ToLight(light.groundColor));
+  program.Set("uFogColor", Vec3(light.fogColor));
+}
+
+void Painter::SetRasterState(const Item& item) const {
+  Switch(GL_BLEND, Blends(item));
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(WritesDepth(item));
+  Switch(GL_CULL_FACE, item.mesh != nullptr && !item.material->doubleSided);
+  glFrontFace(IsMirrored(item) ? GL_CCW : GL_CW);
+  Switch(GL_SCISSOR_TEST, item.clip.has_value());
+  if (!item.clip) return;
+  const glm::ivec2 corner = scene.target->Origin() + glm::ivec2(item.clip->x, item.clip->y);
+  glScissor(corner.x, corner.y, static_cast<GLsizei>(item.clip->width), static_cast<GLsizei>(item.clip->height));
+}
+
+void Painter::DrawMeshes(Run run) {
+  placements.clear();
+  for (const Item* item : run) placements.push_back({RowsOf(item->toWorld), item->tint});
+  const Mesh& mesh = *run.front()->mesh;
+  const MeshData::Part& part = mesh.Data().parts.at(run.front()->part);
+  mesh.OnDevice().Draw(part, placements);
+  Count(part.indexCount / 3 * run.size());
+}
+
+void Painter::DrawQuads(Run run, const DrawList& list) {
+  corners.clear();
+  for (const Item* item : run) std::ranges::copy(list.VerticesOf(*item), std::back_inserter(corners));
+  quads.Draw(corners);
+  Count(corners.size() / 2);
+}
+
+void Painter::Count(std::size_t triangles) {
+  stats.triangles += static_cast<int>(triangles);
+  ++stats.drawCalls;
+}
+
+}  // namespace brakkovar
