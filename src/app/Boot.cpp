@@ -41,7 +41,6 @@ void Boot(std::string_view scene) {
 void ShutDown() {
   Engine::Shutdown();
   AudioDevice::Close();
-  if (Graphics::IsStarted()) Graphics::Stop();
 }
 
 }  // namespace brakkovar

@@ -5,12 +5,13 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/Input.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
 
 namespace brakkovar {
 
-void Engine::RunFrame(double seconds, [[maybe_unused]] Draw draw) {
+void Engine::RunFrame(double seconds, Draw draw) {
   World& world = World::Get();
   Time::BeginFrame(seconds);
 
@@ -28,6 +29,7 @@ void Engine::RunFrame(double seconds, [[maybe_unused]] Draw draw) {
   Tween::AdvanceAll(Time::Delta());
   world.RunAnimation();
   world.RunLateFrame();
+  if (draw == Draw::Yes) Graphics::DrawFrame();
 
   world.Tasks().ResumeDue(Task::Phase::EndOfFrame);
   world.EndFrame();

@@ -40,7 +40,8 @@ void Animator::Describe(Fields& fields) {
   fields.Bind("controller", machine);
   BRAK_FIELDS(fields, model, clip, speed);
   if (machine.IsNull() && !clip) return;
-  controller = clip ? StateMachine::Looping(*clip) : Reading("controller", [&] { return StateMachine::Read(machine); });
+  controller = clip ? StateMachine::Looping(*clip)
+                    : Reading("controller", [&] { return StateMachine::Read(machine); });
   Prepare();
 }
 
@@ -69,7 +70,8 @@ void Animator::OnAnimate() {
   // A trigger that is set before the first frame leads straight to its state, with nothing to fade from.
   const bool isFirstFrame = state == nullptr;
   if (isFirstFrame) Enter(controller->start, 0);
-  if (const Transition* transition = TakeTransition()) Enter(transition->to, isFirstFrame ? 0 : transition->fade);
+  if (const Transition* transition = TakeTransition())
+    Enter(transition->to, isFirstFrame ? 0 : transition->fade);
   if (state != nullptr) player->Advance(Time::Delta() * speed, state->speed);
 }
 

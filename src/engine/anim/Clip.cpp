@@ -18,9 +18,15 @@ void Track::Apply(float time, Pose& pose) const {
   const float share = stepped || from == to ? 0 : (time - times[from]) / (times[to] - times[from]);
 
   switch (target) {
-    case Target::Position: pose.position = Lerp(values[from], values[to], share); break;
-    case Target::Rotation: pose.rotation = Lerp(ToRotation(values[from]), ToRotation(values[to]), share); break;
-    case Target::Scale: pose.scale = Lerp(values[from], values[to], share); break;
+    case Target::Position:
+      pose.position = Lerp(values[from], values[to], share);
+      break;
+    case Target::Rotation:
+      pose.rotation = Lerp(ToRotation(values[from]), ToRotation(values[to]), share);
+      break;
+    case Target::Scale:
+      pose.scale = Lerp(values[from], values[to], share);
+      break;
   }
 }
 

@@ -1,5 +1,5 @@
-// Poses the nodes of one copy of a model. A new clip fades in from whatever pose was last shown, so a fade can
-// be cut short by another without a jump.
+// Poses the nodes of one copy of a model. A new clip fades in from whatever pose was last shown, so a fade
+// can be cut short by another without a jump.
 #pragma once
 
 #include <vector>

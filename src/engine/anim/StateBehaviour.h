@@ -30,6 +30,6 @@ std::unique_ptr<StateBehaviour> MakeStateBehaviour(std::string_view name);  // t
 }  // namespace brakkovar
 
 // In a behaviour's .cpp file: lets animator data name the class.
-#define BRAK_STATE_BEHAVIOUR(Class)                                                \
+#define BRAK_STATE_BEHAVIOUR(Class)                                                 \
   [[maybe_unused]] static const bool kIsRegistered##Class = RegisterStateBehaviour( \
       #Class, []() -> std::unique_ptr<StateBehaviour> { return std::make_unique<Class>(); })

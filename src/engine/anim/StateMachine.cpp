@@ -76,7 +76,8 @@ class MachineReader {
     const auto found = std::ranges::find(all, name, &Value::Members::value_type::first);
     if (found == all.end()) throw AssetError(fmt::format("no state is named \"{}\"", name));
     const Value* ownFade = found->second.Find("fade");
-    return {.to = static_cast<int>(found - all.begin()), .fade = ownFade != nullptr ? ownFade->AsFloat() : fade};
+    return {.to = static_cast<int>(found - all.begin()),
+            .fade = ownFade != nullptr ? ownFade->AsFloat() : fade};
   }
 
   std::optional<std::string> start;

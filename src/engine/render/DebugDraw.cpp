@@ -65,7 +65,8 @@ void DebugDraw::SubmitLines(DrawList& list) {
     const Vec3 side = Normalized(glm::cross(line.to - line.from, line.from - eye)) * kHalfWidthPerUnit;
     const Vec3 fromSide = side * glm::distance(eye, line.from);
     const Vec3 toSide = side * glm::distance(eye, line.to);
-    for (const Vec3& corner : {line.from - fromSide, line.from + fromSide, line.to + toSide, line.to - toSide}) {
+    for (const Vec3& corner :
+         {line.from - fromSide, line.from + fromSide, line.to + toSide, line.to - toSide}) {
       corners.push_back({corner, {}, line.color});
     }
   }

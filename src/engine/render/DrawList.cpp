@@ -24,11 +24,13 @@ DrawList::Stage StageOf(const Material& material, const Color& tint) {
 
 }  // namespace
 
-void DrawList::AddQuads(std::span<const QuadVertex> corners, const Texture* texture, const Material* material) {
+void DrawList::AddQuads(std::span<const QuadVertex> corners, const Texture* texture,
+                        const Material* material) {
   AppendQuads(corners, current->GetNode().WorldMatrix(), texture, material);
 }
 
-void DrawList::AddWorldQuads(std::span<const QuadVertex> corners, const Texture* texture, const Material* material) {
+void DrawList::AddWorldQuads(std::span<const QuadVertex> corners, const Texture* texture,
+                             const Material* material) {
   AppendQuads(corners, Mat4(1), texture, material);
 }
 
@@ -55,7 +57,8 @@ void DrawList::AppendQuads(std::span<const QuadVertex> corners, const Mat4& toWo
     return;
   }
   item.distance = glm::distance(eye, bounds.Center());
-  item.solid = item.texture != nullptr && item.texture->IsOpaque() && leastAlpha * item.material->color.a >= 1 &&
+  item.solid = item.texture != nullptr && item.texture->IsOpaque() &&
+               leastAlpha * item.material->color.a >= 1 &&
                item.material->shader->role != Shader::Role::Additive;
   items.push_back(item);
 }

@@ -27,7 +27,8 @@ class DrawList {
  public:
   // Quads in the space of the renderer's node. Neighbours with the same texture and material share a draw
   // call. Without a material they are plain sprites; without a texture they take the material's, or none.
-  void AddQuads(std::span<const QuadVertex> vertices, const Texture* texture, const Material* material = nullptr);
+  void AddQuads(std::span<const QuadVertex> vertices, const Texture* texture,
+                const Material* material = nullptr);
   void AddWorldQuads(std::span<const QuadVertex> vertices, const Texture* texture, const Material* material);
 
   // One part of a mesh. `joints` take a skinned mesh to the space that `toWorld` starts from.

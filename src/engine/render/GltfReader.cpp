@@ -5,8 +5,8 @@
 #include <numeric>
 #include <set>
 
-#include <tiny_gltf.h>
 #include <fmt/core.h>
+#include <tiny_gltf.h>
 
 #include "engine/core/Value.h"
 #include "engine/render/Texture.h"
@@ -21,7 +21,8 @@ constexpr float kMatte = 0.6F;
 
 template <class T>
 const T& Entry(const std::vector<T>& table, int index, std::string_view what) {
-  if (index < 0 || index >= std::ssize(table)) throw AssetError(fmt::format("there is no {} {}", what, index));
+  if (index < 0 || index >= std::ssize(table))
+    throw AssetError(fmt::format("there is no {} {}", what, index));
   return table[index];
 }
 
@@ -51,20 +52,28 @@ double ReadNumber(const unsigned char* bytes, bool normalized) {
 
 double ReadComponent(const unsigned char* bytes, const tinygltf::Accessor& accessor) {
   switch (accessor.componentType) {
-    case TINYGLTF_COMPONENT_TYPE_BYTE: return ReadNumber<std::int8_t>(bytes, accessor.normalized);
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return ReadNumber<std::uint8_t>(bytes, accessor.normalized);
-    case TINYGLTF_COMPONENT_TYPE_SHORT: return ReadNumber<std::int16_t>(bytes, accessor.normalized);
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return ReadNumber<std::uint16_t>(bytes, accessor.normalized);
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return ReadNumber<std::uint32_t>(bytes, false);
-    case TINYGLTF_COMPONENT_TYPE_FLOAT: return ReadNumber<float>(bytes, false);
-    default: throw AssetError("an accessor holds an unknown kind of number");
+    case TINYGLTF_COMPONENT_TYPE_BYTE:
+      return ReadNumber<std::int8_t>(bytes, accessor.normalized);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+      return ReadNumber<std::uint8_t>(bytes, accessor.normalized);
+    case TINYGLTF_COMPONENT_TYPE_SHORT:
+      return ReadNumber<std::int16_t>(bytes, accessor.normalized);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+      return ReadNumber<std::uint16_t>(bytes, accessor.normalized);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+      return ReadNumber<std::uint32_t>(bytes, false);
+    case TINYGLTF_COMPONENT_TYPE_FLOAT:
+      return ReadNumber<float>(bytes, false);
+    default:
+      throw AssetError("an accessor holds an unknown kind of number");
   }
 }
 
 Pose ReadPose(const tinygltf::Node& node) {
-  if (!node.matrix.empty()) throw AssetError("a node must have a translation, rotation and scale, not a matrix");
-  return {Vec3(ToVector(node.translation, Vec4(0))) * kMirror, MirrorRotation(ToVector(node.rotation, {0, 0, 0, 1})),
-          ToVector(node.scale, Vec4(1))};
+  if (!node.matrix.empty())
+    throw AssetError("a node must have a translation, rotation and scale, not a matrix");
+  return {Vec3(ToVector(node.translation, Vec4(0))) * kMirror,
+          MirrorRotation(ToVector(node.rotation, {0, 0, 0, 1})), ToVector(node.scale, Vec4(1))};
 }
 
 std::optional<Vec2> ReadRange(const tinygltf::Value& extras) {
@@ -103,7 +112,8 @@ class GltfReader {
     parser.SetImageLoader([](auto...) { return true; }, nullptr);
     std::string error;
     std::string warning;
-    if (!parser.LoadBinaryFromMemory(&file, &error, &warning, reinterpret_cast<const unsigned char*>(bytes.data()),
+    if (!parser.LoadBinaryFromMemory(&file, &error, &warning,
+                                     reinterpret_cast<const unsigned char*>(bytes.data()),
                                      static_cast<unsigned>(bytes.size()))) {
       throw AssetError("not a sound glTF file: " + error.substr(0, error.find('\n')));
     }
@@ -115,10 +125,13 @@ class GltfReader {
     for (const auto& material : file.materials) {
       materials.push_back(Reading(material.name, [&] { return ReadMaterial(material); }));
     }
-    for (const auto& mesh : file.meshes) model.shapes.push_back(Reading(mesh.name, [&] { return ReadShape(mesh); }));
+    for (const auto& mesh : file.meshes)
+      model.shapes.push_back(Reading(mesh.name, [&] { return ReadShape(mesh); }));
     for (const auto& skin : file.skins) model.skins.push_back(ReadSkin(skin));
-    for (const auto& node : file.nodes) model.nodes.push_back(Reading(node.name, [&] { return ReadNode(node); }));
-    for (const auto& clip : file.animations) model.clips.push_back(Reading(clip.name, [&] { return ReadClip(clip); }));
+    for (const auto& node : file.nodes)
+      model.nodes.push_back(Reading(node.name, [&] { return ReadNode(node); }));
+    for (const auto& clip : file.animations)
+      model.clips.push_back(Reading(clip.name, [&] { return ReadClip(clip); }));
     model.roots = Entry(file.scenes, std::max(file.defaultScene, 0), "scene").nodes;
     std::set<int> placed;
     CheckTree(model.roots, placed);
@@ -165,11 +178,13 @@ class GltfReader {
 
   std::shared_ptr<Texture> ReadTexture(const tinygltf::Texture& texture) {
     const auto bytes = ViewBytes(Entry(file.images, texture.source, "image").bufferView);
-    const auto sampler = texture.sampler < 0 ? tinygltf::Sampler() : Entry(file.samplers, texture.sampler, "sampler");
+    const auto sampler =
+        texture.sampler < 0 ? tinygltf::Sampler() : Entry(file.samplers, texture.sampler, "sampler");
     const Sampling sampling{.mipmaps = sampler.minFilter != TINYGLTF_TEXTURE_FILTER_LINEAR,
                             .repeatU = sampler.wrapS != TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE,
                             .repeatV = sampler.wrapT != TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE};
-    auto result = std::make_shared<Texture>(Image::Decode({reinterpret_cast<const char*>(bytes.data()), bytes.size()}), sampling);
+    auto result = std::make_shared<Texture>(
+        Image::Decode({reinterpret_cast<const char*>(bytes.data()), bytes.size()}), sampling);
     model.bytes += result->Bytes();
     return result;
   }
@@ -177,9 +192,11 @@ class GltfReader {
   std::shared_ptr<Material> ReadMaterial(const tinygltf::Material& source) const {
     const tinygltf::Value& extras = source.extras;
     const auto& surface = source.pbrMetallicRoughness;
-    auto material = std::make_shared<Material>(extras.Has("shader") ? extras.Get("shader").Get<std::string>() : "Lit");
+    auto material =
+        std::make_shared<Material>(extras.Has("shader") ? extras.Get("shader").Get<std::string>() : "Lit");
     material->color = ToScreenColor(ToVector(surface.baseColorFactor, kWhite));
-    if (surface.baseColorTexture.index >= 0) material->texture = Entry(textures, surface.baseColorTexture.index, "texture");
+    if (surface.baseColorTexture.index >= 0)
+      material->texture = Entry(textures, surface.baseColorTexture.index, "texture");
     material->gloss = Clamp01((kMatte - static_cast<float>(surface.roughnessFactor)) / (kMatte - kPolished));
     if (source.alphaMode == "MASK") material->alphaMode = Material::AlphaMode::Mask;
     if (source.alphaMode == "BLEND") material->alphaMode = Material::AlphaMode::Blend;
@@ -215,7 +232,8 @@ class GltfReader {
       if (attribute == primitive.attributes.end()) return false;
       list.resize(first, convert(blank));
       for (const T& element : Elements(attribute->second, blank)) list.push_back(convert(element));
-      if (list.size() != mesh.positions.size()) throw AssetError(fmt::format("{} is of the wrong length", name));
+      if (list.size() != mesh.positions.size())
+        throw AssetError(fmt::format("{} is of the wrong length", name));
       return true;
     };
     const auto mirror = [](Vec3 vector) { return vector * kMirror; };
@@ -224,7 +242,8 @@ class GltfReader {
     const bool hasNormals = append("NORMAL", mesh.normals, kUp, mirror);
     append("TEXCOORD_0", mesh.uvs, Vec2(0), std::identity());
     append("COLOR_0", mesh.colors, kWhite, [](Color color) { return PackColor(ToScreenColor(color)); });
-    append("JOINTS_0", mesh.joints, Vec4(0), [](Vec4 joints) { return Bytes4(glm::clamp(joints, 0.0F, 255.0F)); });
+    append("JOINTS_0", mesh.joints, Vec4(0),
+           [](Vec4 joints) { return Bytes4(glm::clamp(joints, 0.0F, 255.0F)); });
     append("WEIGHTS_0", mesh.weights, Vec4(0), PackWeights);
     AddTriangles(mesh, primitive, first);
     if (needsNormals && !hasNormals) AddSmoothNormals(mesh, first, mesh.parts.back());
@@ -240,13 +259,15 @@ class GltfReader {
     // Mirroring has turned the triangles inside out.
     for (std::size_t i = 0; i + 2 < corners.size(); i += 3) std::swap(corners[i + 1], corners[i + 2]);
     for (const float corner : corners) {
-      if (corner < 0 || corner >= vertexCount) throw AssetError("a triangle names a vertex that is not there");
+      if (corner < 0 || corner >= vertexCount)
+        throw AssetError("a triangle names a vertex that is not there");
       mesh.indices.push_back(firstVertex + static_cast<std::uint32_t>(corner));
     }
   }
 
   Skin ReadSkin(const tinygltf::Skin& source) const {
-    if (source.joints.size() > Skin::kMaxJoints) throw AssetError(fmt::format("a skin has more than {} joints", Skin::kMaxJoints));
+    if (source.joints.size() > Skin::kMaxJoints)
+      throw AssetError(fmt::format("a skin has more than {} joints", Skin::kMaxJoints));
     for (const int joint : source.joints) Entry(file.nodes, joint, "node");
     Skin skin{source.joints, std::vector(source.joints.size(), Mat4(1))};
     if (source.inverseBindMatrices >= 0) skin.inverseBinds = Elements<Mat4>(source.inverseBindMatrices);
@@ -257,14 +278,19 @@ class GltfReader {
   }
 
   Model::Part ReadNode(const tinygltf::Node& source) {
-    Model::Part node{.name = UniqueName(source.name), .rest = ReadPose(source), .range = ReadRange(source.extras), .children = source.children};
+    Model::Part node{.name = UniqueName(source.name),
+                     .rest = ReadPose(source),
+                     .range = ReadRange(source.extras),
+                     .children = source.children};
     if (source.mesh < 0) return node;
     const MeshData& mesh = model.ShapeAt(source.mesh).mesh->Data();
     node.shape = source.mesh;
     if (source.skin < 0) return node;
 
     const std::size_t jointCount = model.SkinAt(source.skin).joints.size();
-    const auto isBound = [&](Bytes4 joints) { return std::max({joints.x, joints.y, joints.z, joints.w}) < jointCount; };
+    const auto isBound = [&](Bytes4 joints) {
+      return std::max({joints.x, joints.y, joints.z, joints.w}) < jointCount;
+    };
     if (mesh.joints.empty() || mesh.weights.empty() || !std::ranges::all_of(mesh.joints, isBound)) {
       throw AssetError("the mesh does not fit its skin");
     }
@@ -298,10 +324,13 @@ class GltfReader {
     return clip;
   }
 
-  Track ReadTrack(const tinygltf::AnimationChannel& channel, const tinygltf::AnimationSampler& sampler) const {
+  Track ReadTrack(const tinygltf::AnimationChannel& channel,
+                  const tinygltf::AnimationSampler& sampler) const {
     Entry(file.nodes, channel.target_node, "node");
-    Track track{.node = channel.target_node, .stepped = sampler.interpolation == "STEP",
-                .times = Elements<float>(sampler.input), .values = Elements<Vec4>(sampler.output)};
+    Track track{.node = channel.target_node,
+                .stepped = sampler.interpolation == "STEP",
+                .times = Elements<float>(sampler.input),
+                .values = Elements<Vec4>(sampler.output)};
     if (track.times.size() != track.values.size() || !std::ranges::is_sorted(track.times)) {
       throw AssetError("a track needs rising times, and one value for each");
     }

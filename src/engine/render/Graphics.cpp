@@ -9,11 +9,7 @@ namespace brakkovar {
 
 void Graphics::Start() {
   GpuContext::Open();
-  Forever<GraphicsFacts>() = GpuContext::AskFacts();
-}
-
-void Graphics::Stop() {
-  GpuContext::Close();
+  GpuContext::Get().WarmUp(Framebuffer(Window::Viewport()));
 }
 
 bool Graphics::IsStarted() {
@@ -36,10 +32,6 @@ Image Graphics::Screenshot() {
 
 const FrameStats& Graphics::LastFrame() {
   return Forever<FrameStats>();
-}
-
-const GraphicsFacts& Graphics::Facts() {
-  return Forever<GraphicsFacts>();
 }
 
 }  // namespace brakkovar

@@ -1,8 +1,6 @@
-// The graphics device: draws the frames and answers questions about itself. Until Start has been called there
+// The graphics device: draws the frames. Until Start has been called there
 // is no device, drawing does nothing, and all else in the renderer still works.
 #pragma once
-
-#include <string>
 
 #include "engine/render/Texture.h"
 
@@ -13,20 +11,11 @@ struct FrameStats {
   int drawCalls = 0;
 };
 
-struct GraphicsFacts {
-  std::string version;  // such as "OpenGL ES 3.2 Mesa 22.3.6"
-  std::string name;
-  bool isOpenGlEs3 = false;
-  int videoMemoryMegabytes = 0;  // 0 when the device does not tell
-};
-
 class Graphics {
  public:
   // Call with an OpenGL ES 3 context current; its own framebuffer needs no depth and no multisampling.
   // Compiles the shaders, and throws AssetError for one that is broken.
   static void Start();
-  // Call before the context goes.
-  static void Stop();
   static bool IsStarted();
 
   // Draws all cameras into the context's framebuffer. Showing it is the window's job.
@@ -35,7 +24,6 @@ class Graphics {
   static Image Screenshot();
 
   static const FrameStats& LastFrame();
-  static const GraphicsFacts& Facts();
   static bool SupportsImageEffects() { return true; }  // every OpenGL ES 3 device does
 };
 

@@ -14,11 +14,13 @@ std::vector<const Lighting*>& Enabled() {
 BRAK_COMPONENT(Lighting);
 
 const LightSettings& Lighting::Current() {
-  return Enabled().empty() ? Forever<LightSettings>() : *Enabled().back();
+  if (Enabled().empty()) return Forever<LightSettings>();
+  return *Enabled().back();
 }
 
 void Lighting::Describe(Fields& fields) {
-  BRAK_FIELDS(fields, sunDirection, sunColor, sunIntensity, skyColor, groundColor, fogColor, fogStart, fogEnd);
+  BRAK_FIELDS(fields, sunDirection, sunColor, sunIntensity, skyColor, groundColor, fogColor, fogStart,
+              fogEnd);
 }
 
 void Lighting::OnEnable() {

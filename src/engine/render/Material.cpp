@@ -19,7 +19,8 @@ std::shared_ptr<Material> ReadMaterial(const Value& description) {
 
 std::shared_ptr<Material> Material::Load(std::string_view path) {
   // Held weakly, so that a material nobody uses does not keep its texture.
-  std::weak_ptr<Material>& known = Forever<std::map<std::string, std::weak_ptr<Material>>>()[std::string(path)];
+  std::weak_ptr<Material>& known =
+      Forever<std::map<std::string, std::weak_ptr<Material>>>()[std::string(path)];
   std::shared_ptr<Material> material = known.lock();
   if (material) return material;
   const Value description = Assets::ReadValue(fmt::format("{}.json", path));
@@ -37,7 +38,8 @@ bool Material::IsTransparent() const {
 }
 
 void Material::Describe(Fields& fields) {
-  BRAK_FIELDS(fields, shader, color, texture, textureOffset, textureScale, gloss, alphaMode, doubleSided, fog);
+  BRAK_FIELDS(fields, shader, color, texture, textureOffset, textureScale, gloss, alphaMode, doubleSided,
+              fog);
 }
 
 void ReadField(const FieldSource& source, std::shared_ptr<Material>& field) {

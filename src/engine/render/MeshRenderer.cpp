@@ -9,11 +9,11 @@ namespace {
 
 std::shared_ptr<const Mesh> MakeQuad(Vec2 size) {
   const Vec2 half = size / 2.0F;
-  return std::make_shared<Mesh>(
-      MeshData{.positions = {{-half.x, half.y, 0}, {half.x, half.y, 0}, {half.x, -half.y, 0}, {-half.x, -half.y, 0}},
-               .normals = std::vector(4, -kForward),
-               .uvs = {{0, 0}, {1, 0}, {1, 1}, {0, 1}},
-               .indices = {0, 1, 2, 0, 2, 3}});
+  return std::make_shared<Mesh>(MeshData{
+      .positions = {{-half.x, half.y, 0}, {half.x, half.y, 0}, {half.x, -half.y, 0}, {-half.x, -half.y, 0}},
+      .normals = std::vector(4, -kForward),
+      .uvs = {{0, 0}, {1, 0}, {1, 1}, {0, 1}},
+      .indices = {0, 1, 2, 0, 2, 3}});
 }
 
 }  // namespace

@@ -50,7 +50,8 @@ Prefab ImportPrefab(std::string_view path) {
   return root;
 }
 
-[[maybe_unused]] const bool kIsImporterRegistered = Prefab::RegisterImporter(std::string(kEnding), ImportPrefab);
+[[maybe_unused]] const bool kIsImporterRegistered =
+    Prefab::RegisterImporter(std::string(kEnding), ImportPrefab);
 
 }  // namespace
 
@@ -62,12 +63,14 @@ std::shared_ptr<const Model> Model::Load(std::string_view path) {
 }
 
 const Model::Shape& Model::ShapeAt(int index) const {
-  if (index < 0 || index >= std::ssize(shapes)) throw AssetError(fmt::format("the model has no mesh {}", index));
+  if (index < 0 || index >= std::ssize(shapes))
+    throw AssetError(fmt::format("the model has no mesh {}", index));
   return shapes[index];
 }
 
 const Skin& Model::SkinAt(int index) const {
-  if (index < 0 || index >= std::ssize(skins)) throw AssetError(fmt::format("the model has no skin {}", index));
+  if (index < 0 || index >= std::ssize(skins))
+    throw AssetError(fmt::format("the model has no skin {}", index));
   return skins[index];
 }
 

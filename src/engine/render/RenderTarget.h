@@ -29,6 +29,7 @@ class TemporaryTarget : public RenderTarget {
 
 // Stretches `source` over `destination`: as it is, or as "_MainTex" through a pass of the material's shader.
 void Blit(const RenderTarget& source, const RenderTarget& destination);
-void Blit(const RenderTarget& source, const RenderTarget& destination, const Material& material, int pass = 0);
+void Blit(const RenderTarget& source, const RenderTarget& destination, const Material& material,
+          int pass = 0);
 
 }  // namespace brakkovar

@@ -27,7 +27,8 @@ std::shared_ptr<Material> Renderer::OwnMaterial() {
   return SharedMaterial();
 }
 
-void Renderer::SubmitParts(DrawList& list, const Mesh& mesh, std::span<const Mat4> joints, const Color& tint) const {
+void Renderer::SubmitParts(DrawList& list, const Mesh& mesh, std::span<const Mat4> joints,
+                           const Color& tint) const {
   if (materials.empty()) return;
   for (std::size_t part = 0; part < mesh.Data().parts.size(); ++part) {
     const Material& material = *materials[std::min(part, materials.size() - 1)];

@@ -44,7 +44,8 @@ class Renderer : public Component {
 
  protected:
   // Adds each part of the mesh at this node, with the material of the same index or else the last one.
-  void SubmitParts(DrawList& list, const Mesh& mesh, std::span<const Mat4> joints = {}, const Color& tint = kWhite) const;
+  void SubmitParts(DrawList& list, const Mesh& mesh, std::span<const Mat4> joints = {},
+                   const Color& tint = kWhite) const;
 
  private:
   MaterialList materials;

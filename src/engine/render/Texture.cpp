@@ -29,7 +29,8 @@ void MultiplyAlphaIn(Image& image) {
   for (std::uint8_t* pixel = image.pixels.data(); pixel != end; pixel += 4) {
     const int alpha = pixel[3];
     if (alpha == kFull) continue;
-    for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * alpha + kFull / 2) / kFull;
+    for (int channel = 0; channel < 3; ++channel)
+      pixel[channel] = (pixel[channel] * alpha + kFull / 2) / kFull;
   }
 }
 
@@ -77,7 +78,8 @@ Texture::~Texture() = default;
 
 std::shared_ptr<Texture> Texture::Load(std::string_view path) {
   return Forever<AssetCache<Texture>>().Get(path, [&] {
-    return std::make_shared<Texture>(Image::Load(path), Sampling{.mipmaps = true, .repeatU = true, .repeatV = true});
+    return std::make_shared<Texture>(Image::Load(path),
+                                     Sampling{.mipmaps = true, .repeatU = true, .repeatV = true});
   });
 }
 

@@ -85,7 +85,8 @@ void Framebuffer::CopyTo(const Framebuffer& destination) const {
   destination.Bind();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, id);
   const glm::ivec2 to = destination.origin;
-  glBlitFramebuffer(0, 0, size.x, size.y, to.x, to.y, to.x + size.x, to.y + size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(0, 0, size.x, size.y, to.x, to.y, to.x + size.x, to.y + size.y, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
 }
 
 Image Framebuffer::ReadPixels() const {

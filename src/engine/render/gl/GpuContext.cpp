@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/core/Forever.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderTarget.h"
 
 namespace brakkovar {
@@ -12,20 +13,11 @@ std::unique_ptr<GpuContext>& Current() {
   return Forever<std::unique_ptr<GpuContext>>();
 }
 
-std::string Ask(GLenum question) {
-  const GLubyte* answer = glGetString(question);
-  return answer != nullptr ? reinterpret_cast<const char*>(answer) : "";
-}
-
 }  // namespace
 
 void GpuContext::Open() {
   Current() = std::make_unique<GpuContext>();
   glDisable(GL_DITHER);
-}
-
-void GpuContext::Close() {
-  Current().reset();
 }
 
 bool GpuContext::IsOpen() {
@@ -37,10 +29,20 @@ GpuContext& GpuContext::Get() {
   return *Current();
 }
 
-GraphicsFacts GpuContext::AskFacts() {
-  GraphicsFacts facts{.version = Ask(GL_VERSION), .name = Ask(GL_RENDERER)};
-  facts.isOpenGlEs3 = facts.version.starts_with("OpenGL ES 3");
-  return facts;
+void GpuContext::WarmUp(const Framebuffer& window) {
+  BeginFrame(window.Size());
+  painter.WarmUp(Canvas());
+  painter.WarmUp(window);
+  ResolveCanvas(window);
+
+  const TemporaryTarget source(1, 1);
+  const TemporaryTarget destination(1, 1);
+  Canvas().CopyTo(TemporaryTarget(size.x, size.y).Buffer());
+  for (const Shader& shader : Shader::All()) {
+    if (shader.role != Shader::Role::Effect) continue;
+    for (int pass = 0; pass < shader.passes; ++pass) Blit(source, destination, Material(shader), pass);
+  }
+  painter.TakeStats();
 }
 
 void GpuContext::BeginFrame(glm::ivec2 screenSize) {
@@ -66,8 +68,8 @@ void GpuContext::ResolveCanvas(const Framebuffer& destination) {
 }
 
 Framebuffer& GpuContext::Borrow(glm::ivec2 wanted) {
-  const auto found =
-      std::ranges::find_if(spares, [&](const Spare& spare) { return !spare.lent && spare.buffer.Size() == wanted; });
+  const auto found = std::ranges::find_if(
+      spares, [&](const Spare& spare) { return !spare.lent && spare.buffer.Size() == wanted; });
   Spare& spare = found != spares.end() ? *found : spares.emplace_back(wanted);
   spare.lent = true;
   return spare.buffer;

@@ -12,12 +12,11 @@ namespace brakkovar {
 class GpuContext {
  public:
   static void Open();
-  static void Close();
   static bool IsOpen();
   // Throws while it is not open.
   static GpuContext& Get();
-  static GraphicsFacts AskFacts();
 
+  void WarmUp(const Framebuffer& window);
   void BeginFrame(glm::ivec2 screenSize);
   Framebuffer& Canvas();
   void ResolveCanvas(const Framebuffer& destination);

@@ -4,13 +4,21 @@
 
 #include <GLES3/gl3.h>
 
-#include "engine/render/gl/GpuContext.h"
-
 namespace brakkovar {
 namespace {
 
 enum Attribute : GLuint { kPosition, kUv, kColor, kNormal, kJoints, kWeights, kFirstOfPlacement };
 constexpr GLuint kVectorsInPlacement = sizeof(Placement) / sizeof(Vec4);
+
+// One layout for all meshes, since drivers compile a shader anew for each layout that it meets.
+struct MeshVertex {
+  Vec3 position;
+  Vec2 uv;
+  Bytes4 color{255};
+  Vec3 normal = kUp;
+  Bytes4 joints;
+  Bytes4 weights{255, 0, 0, 0};
+};
 
 const void* AtByte(std::size_t offset) {
   return reinterpret_cast<const void*>(offset);
@@ -40,13 +48,9 @@ VertexArray::VertexArray() {
     glVertexAttribDivisor(kFirstOfPlacement + i, 1);
   }
   glBindBuffer(GL_ARRAY_BUFFER, vertices);
-  // What a mesh without these lists is drawn with.
-  glVertexAttrib4f(kColor, 1, 1, 1, 1);
-  glVertexAttrib3f(kNormal, 0, 1, 0);
 }
 
 VertexArray::~VertexArray() {
-  if (!GpuContext::IsOpen()) return;
   glDeleteVertexArrays(1, &array);
   for (const GLuint buffer : {vertices, indices, copies}) glDeleteBuffers(1, &buffer);
 }
@@ -61,20 +65,20 @@ void VertexArray::Place(std::span<const Placement> placements) const {
 }
 
 GpuMesh::GpuMesh(const MeshData& data) {
-  std::vector<std::byte> bytes;
-  const auto add = [&]<class T>(Attribute attribute, const std::vector<T>& list) {
-    if (list.empty()) return;
-    Feed(attribute, T::length(), std::is_same_v<T, Bytes4> ? GL_UNSIGNED_BYTE : GL_FLOAT, sizeof(T), bytes.size());
-    const auto added = std::as_bytes(std::span(list));
-    bytes.insert(bytes.end(), added.begin(), added.end());
+  std::vector<MeshVertex> list(data.positions.size());
+  const auto add = [&]<class T>(Attribute attribute, T MeshVertex::*member, std::size_t offset,
+                                const std::vector<T>& values) {
+    Feed(attribute, T::length(), std::is_same_v<T, Bytes4> ? GL_UNSIGNED_BYTE : GL_FLOAT, sizeof(MeshVertex),
+         offset);
+    for (std::size_t i = 0; i < values.size(); ++i) list[i].*member = values[i];
   };
-  add(kPosition, data.positions);
-  add(kUv, data.uvs);
-  add(kColor, data.colors);
-  add(kNormal, data.normals);
-  add(kJoints, data.joints);
-  add(kWeights, data.weights);
-  Upload(GL_ARRAY_BUFFER, bytes, GL_STATIC_DRAW);
+  add(kPosition, &MeshVertex::position, offsetof(MeshVertex, position), data.positions);
+  add(kUv, &MeshVertex::uv, offsetof(MeshVertex, uv), data.uvs);
+  add(kColor, &MeshVertex::color, offsetof(MeshVertex, color), data.colors);
+  add(kNormal, &MeshVertex::normal, offsetof(MeshVertex, normal), data.normals);
+  add(kJoints, &MeshVertex::joints, offsetof(MeshVertex, joints), data.joints);
+  add(kWeights, &MeshVertex::weights, offsetof(MeshVertex, weights), data.weights);
+  Upload(GL_ARRAY_BUFFER, list, GL_STATIC_DRAW);
   Upload(GL_ELEMENT_ARRAY_BUFFER, data.indices, GL_STATIC_DRAW);
 }
 
@@ -82,7 +86,8 @@ void GpuMesh::Draw(const MeshData::Part& part, std::span<const Placement> placem
   Bind();
   Place(placements);
   glDrawElementsInstanced(GL_TRIANGLES, part.indexCount, GL_UNSIGNED_INT,
-                          AtByte(part.firstIndex * sizeof(std::uint32_t)), static_cast<GLsizei>(placements.size()));
+                          AtByte(part.firstIndex * sizeof(std::uint32_t)),
+                          static_cast<GLsizei>(placements.size()));
 }
 
 QuadStream::QuadStream() {
@@ -90,6 +95,7 @@ QuadStream::QuadStream() {
   Feed(kPosition, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
   Feed(kUv, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
   Feed(kColor, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+  glVertexAttrib3f(kNormal, 0, 1, 0);
   Place(std::array{Placement{glm::mat3x4(1), kWhite}});
 }
 

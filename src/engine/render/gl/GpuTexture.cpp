@@ -4,8 +4,6 @@
 
 #include <GLES3/gl3.h>
 
-#include "engine/render/gl/GpuContext.h"
-
 namespace brakkovar {
 
 GpuTexture::GpuTexture(int width, int height, Image::Format format, const Sampling& sampling) {
@@ -17,7 +15,8 @@ GpuTexture::GpuTexture(int width, int height, Image::Format format, const Sampli
   Bind();
   glTexStorage2D(GL_TEXTURE_2D, levels, isAlpha ? GL_R8 : GL_RGBA8, width, height);
   // One mipmap at a time: blending two doubles the cost of every textured pixel.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  sampling.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, sampling.repeatU ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, sampling.repeatV ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   if (isAlpha) {
@@ -29,14 +28,15 @@ GpuTexture::GpuTexture(int width, int height, Image::Format format, const Sampli
 }
 
 GpuTexture::~GpuTexture() {
-  if (GpuContext::IsOpen()) glDeleteTextures(1, &id);
+  glDeleteTextures(1, &id);
 }
 
 void GpuTexture::Write(int x, int y, const Image& image) {
   Bind();
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height,
-                  image.format == Image::Format::Alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+                  image.format == Image::Format::Alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                  image.pixels.data());
 }
 
 void GpuTexture::MakeMipmaps() {

@@ -30,7 +30,8 @@ bool IsMirrored(const DrawList::Item& item) {
 }
 
 bool Blends(const DrawList::Item& item) {
-  return item.stage == Stage::Sky ? item.material->IsTransparent() : item.stage == Stage::Blended && !item.solid;
+  return item.stage == Stage::Sky ? item.material->IsTransparent()
+                                  : item.stage == Stage::Blended && !item.solid;
 }
 
 // A solid thing that is only fading still hides its own far side.
@@ -41,15 +42,16 @@ bool WritesDepth(const DrawList::Item& item) {
 
 bool LookAlike(const Material& a, const Material& b) {
   const auto looks = [](const Material& m) {
-    return std::tie(m.shader, m.color, m.textureOffset, m.textureScale, m.gloss, m.alphaMode, m.doubleSided, m.fog);
+    return std::tie(m.shader, m.color, m.textureOffset, m.textureScale, m.gloss, m.alphaMode, m.doubleSided,
+                    m.fog);
   };
   return &a == &b || (looks(a) == looks(b) && a.Parameters() == b.Parameters());
 }
 
 bool ShareDrawCall(const DrawList::Item& a, const DrawList::Item& b) {
-  return a.mesh == b.mesh && a.part == b.part && a.texture == b.texture && a.stage == b.stage && a.solid == b.solid &&
-         a.clip == b.clip && a.joints.empty() && b.joints.empty() && LookAlike(*a.material, *b.material) &&
-         (a.mesh == nullptr || IsMirrored(a) == IsMirrored(b));
+  return a.mesh == b.mesh && a.part == b.part && a.texture == b.texture && a.stage == b.stage &&
+         a.solid == b.solid && a.clip == b.clip && a.joints.empty() && b.joints.empty() &&
+         LookAlike(*a.material, *b.material) && (a.mesh == nullptr || IsMirrored(a) == IsMirrored(b));
 }
 
 Variant VariantFor(const DrawList::Item& item) {
@@ -166,7 +168,8 @@ void Painter::SetRasterState(const Item& item) const {
   Switch(GL_SCISSOR_TEST, item.clip.has_value());
   if (!item.clip) return;
   const glm::ivec2 corner = scene.target->Origin() + glm::ivec2(item.clip->x, item.clip->y);
-  glScissor(corner.x, corner.y, static_cast<GLsizei>(item.clip->width), static_cast<GLsizei>(item.clip->height));
+  glScissor(corner.x, corner.y, static_cast<GLsizei>(item.clip->width),
+            static_cast<GLsizei>(item.clip->height));
 }
 
 void Painter::DrawMeshes(Run run) {

@@ -21,6 +21,9 @@ class Painter {
   // Covers the framebuffer that is bound.
   void PaintEffect(const Framebuffer& source, const Material& material, int pass);
 
+  // Draws a speck in each of the usual ways, so that no driver stops to compile in the middle of a race.
+  void WarmUp(const Framebuffer& target);
+
   // What has been drawn since the last call.
   FrameStats TakeStats() { return std::exchange(stats, {}); }
 
@@ -37,6 +40,7 @@ class Painter {
     const Framebuffer* target = nullptr;
   };
 
+  void WarmUp(const Shader& shader, const Mesh& speck, const Texture& texture);
   void Prepare(const Item& item);
   Program& UseProgram(const Variant& variant);
   void SetSceneUniforms(Program& program) const;

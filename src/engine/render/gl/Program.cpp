@@ -9,7 +9,8 @@ namespace brakkovar {
 namespace {
 
 constexpr const char* kVertexHead = "#version 300 es\n#define VERTEX\n#define VARYING out\n";
-constexpr const char* kFragmentHead = "#version 300 es\n#define FRAGMENT\n#define VARYING in\nprecision highp float;\n";
+constexpr const char* kFragmentHead =
+    "#version 300 es\n#define FRAGMENT\n#define VARYING in\nprecision highp float;\n";
 
 template <class GetLog>
 std::string LogOf(GLuint object, GetLog getLog) {
@@ -31,7 +32,8 @@ std::string AttachStage(GLuint program, GLenum stage, const char* head, const st
 
 std::string SourceOf(const Variant& variant) {
   const Shader& shader = *variant.shader;
-  std::string source = fmt::format("#define PASS {}\n#define MAX_JOINTS {}\n", variant.pass, Skin::kMaxJoints);
+  std::string source =
+      fmt::format("#define PASS {}\n#define MAX_JOINTS {}\n", variant.pass, Skin::kMaxJoints);
   for (const std::string& name : shader.defines) source += fmt::format("#define {}\n", name);
   if (variant.textured) source += "#define TEXTURED\n";
   if (variant.masked) source += "#define MASKED\n";

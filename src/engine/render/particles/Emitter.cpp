@@ -102,15 +102,18 @@ void Emitter::Spawn(float shareOfFrameAgo) {
 
   Particle& particle = particles.emplace_back();
   particle.position = site.position - site.travel * shareOfFrameAgo + toSite(place);
-  particle.velocity = toSite(heading * settings.speed.Draw(random)) + site.travel / site.seconds * settings.inheritVelocity;
+  particle.velocity =
+      toSite(heading * settings.speed.Draw(random)) + site.travel / site.seconds * settings.inheritVelocity;
   particle.drift = toSite(settings.velocity);
   particle.size = settings.size.Draw(random) * site.scale;
   particle.rotation = settings.rotation.Draw(random);
   particle.spin = settings.spin.Draw(random);
   particle.life = settings.life.Draw(random);
-  particle.frame = random.Range(static_cast<int>(settings.frame.min), static_cast<int>(settings.frame.max) + 1);
+  particle.frame =
+      random.Range(static_cast<int>(settings.frame.min), static_cast<int>(settings.frame.max) + 1);
   if (settings.model) particle.tumbleAxis = DrawDirection(-1);
-  if (!settings.colors.empty()) particle.color = settings.colors[random.Range(0, static_cast<int>(settings.colors.size()))];
+  if (!settings.colors.empty())
+    particle.color = settings.colors[random.Range(0, static_cast<int>(settings.colors.size()))];
   Move(particle, site.seconds * shareOfFrameAgo);
 }
 
@@ -130,7 +133,8 @@ std::pair<Vec3, Vec3> Emitter::DrawPlaceAndHeading() {
     }
     case Settings::Shape::Cone: {
       const Vec3 heading = DrawDirection(std::cos(glm::radians(settings.angle)));
-      const float turn = settings.angle > 0 ? std::atan2(heading.y, heading.x) : random.Range(0.0F, kFullTurn);
+      const float turn =
+          settings.angle > 0 ? std::atan2(heading.y, heading.x) : random.Range(0.0F, kFullTurn);
       return {Vec3(std::cos(turn), std::sin(turn), 0) * radius, heading};
     }
     case Settings::Shape::Box:

@@ -20,16 +20,20 @@ class ParticleShaper {
       toWorld = node.WorldMatrix();
       scale = std::abs(node.Scale().x);
     }
-    const bool followsNode = settings.facing == Settings::Facing::Flat || settings.facing == Settings::Facing::Node;
+    const bool followsNode =
+        settings.facing == Settings::Facing::Flat || settings.facing == Settings::Facing::Node;
     const Node& axes = followsNode ? node : viewer;
     right = axes.Right();
     up = settings.facing == Settings::Facing::Flat ? axes.Forward() : axes.Up();
   }
 
-  Color ColorOf(const Particle& particle) const { return particle.color * settings.colorOverLife.At(particle.Progress()); }
+  Color ColorOf(const Particle& particle) const {
+    return particle.color * settings.colorOverLife.At(particle.Progress());
+  }
 
   Mat4 MatrixOf(const Particle& particle) const {
-    const Mat4 turned = glm::translate(Mat4(1), CenterOf(particle)) * glm::mat4_cast(AngleAxis(particle.rotation, particle.tumbleAxis));
+    const Mat4 turned = glm::translate(Mat4(1), CenterOf(particle)) *
+                        glm::mat4_cast(AngleAxis(particle.rotation, particle.tumbleAxis));
     return glm::scale(turned, Vec3(SizeOf(particle)));
   }
 
@@ -38,7 +42,7 @@ class ParticleShaper {
     const auto [across, along] = HalfSides(particle, center);
     const Color color = ColorOf(particle);
     const Vec2 cell = CellOf(particle);
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
       const Vec3 position = center + across * (2 * corner.x - 1) + along * (1 - 2 * corner.y);
       corners.push_back({position, (cell + corner) / settings.sheet, color});
     }
@@ -47,7 +51,9 @@ class ParticleShaper {
  private:
   Vec3 CenterOf(const Particle& particle) const { return toWorld * Vec4(particle.position, 1); }
 
-  float SizeOf(const Particle& particle) const { return particle.size * settings.sizeOverLife.At(particle.Progress()) * scale; }
+  float SizeOf(const Particle& particle) const {
+    return particle.size * settings.sizeOverLife.At(particle.Progress()) * scale;
+  }
 
   Vec2 CellOf(const Particle& particle) const {
     const float played = std::floor(settings.framesPerLife * std::min(particle.Progress(), 0.999F));
@@ -62,7 +68,8 @@ class ParticleShaper {
       const Vec3 motion = toWorld * Vec4(particle.velocity + particle.drift, 0);
       const Vec3 sight = isOrthographic ? viewer.Forward() : center - viewer.Position();
       const Vec3 side = Normalized(glm::cross(motion, sight));
-      if (side != kZero) return {side * halfWidth, Normalized(motion) * halfHeight + motion * (settings.stretch / 2)};
+      if (side != kZero)
+        return {side * halfWidth, Normalized(motion) * halfHeight + motion * (settings.stretch / 2)};
     }
     const float sine = std::sin(glm::radians(particle.rotation));
     const float cosine = std::cos(glm::radians(particle.rotation));

@@ -18,8 +18,8 @@ class ParticleSystem : public Renderer {
   ParticleSystem();
   ~ParticleSystem() override;
 
-  // Starts emitting from the beginning, unless it is a loop that is emitting already. Systems on inactive nodes
-  // stay as they are.
+  // Starts emitting from the beginning, unless it is a loop that is emitting already. Systems on inactive
+  // nodes stay as they are.
   void Play(Children children = Children::Yes);
   // Stops emitting; the particles live out their lives.
   void Stop(Children children = Children::Yes);
