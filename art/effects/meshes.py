@@ -32,7 +32,7 @@ def flame(hot, warm, cool):
     rings = [section(oval(0.6, 0.6, sides)), section(oval(1, 1, sides), -0.2), section(oval(0.85, 0.85, sides), -0.45),
              np.column_stack([oval(0.35, 0.35, sides), -ragged])]
     sheath = loft(rings, False).paint(graded([(-1, fade(cool, 0.1)), (-0.45, fade(warm, 0.85)), (0, warm)], 2))
-    core = lathe([(0.22, 0), (0.32, 0.18), (0, 0.7)], 6).aim(BACK).paint(graded([(-0.7, WHITE), (-0.1, hot)], 2))
+    core = lathe([(0.2, 0), (0.3, 0.12), (0.3, 0.26), (0.18, 0.48), (0, 0.75)], 8).aim(BACK).paint(graded([(-0.7, WHITE), (-0.1, hot)], 2))
     return (sheath.inside_out() + core).using(TRANSLUCENT)
 
 

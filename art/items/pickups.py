@@ -6,6 +6,7 @@ from decals import disc, flat, rounded
 from kit import *
 
 AMBER, PALE_GOLD = colour("#e8860c"), colour("#fff7b0")
+GLOW = Material("Glow", shader="Unlit", alpha="BLEND", double_sided=True)
 ARROWS = "build/art/pad_arrows.png"  # drawn by ./bake
 
 
@@ -23,7 +24,7 @@ def coin(radius, field, emblem):
     """Unlit, with the shine painted on, so that gold stays gold at night and facing away from the sun."""
     thickness = 0.3 * radius
     rim = oval(2 * radius, 2 * radius, 12, phase=0.5)
-    edge = loft([section(rim, -thickness / 2), section(rim, thickness / 2)], caps=False).paint(shine(AMBER, GOLD, radius))
+    edge = loft([section(rim, -thickness / 2), section(rim, thickness / 2)], caps=False).paint(shine(AMBER, YELLOW, radius))
     face = (flat(rim, shine(GOLD, YELLOW, 0.7 * radius), layer=0) + disc(0.76 * radius, field, sides=10)
             + flat(star(0.64 * radius, 0.3 * radius), emblem, layer=2))
     return [Node("Coin", (edge + on_both_faces(face, thickness)).using(UNLIT))]
@@ -55,10 +56,10 @@ def speed_pad():
     kerb = join(box(0.7, 0.6, 2, taper=(0.6, 1)).move(half_width + 0.3, 0.2, z).paint((YELLOW, ORANGE)[n % 2])
                 for n, z in enumerate(range(1 - half_length, half_length, 2)))
     # Flat on the road the pad is a sliver from afar; these glowing fins are what the player sees first.
-    fin = polygon([(0, 0.4, -half_length), (0, 0.4, half_length), (0.6, 3.2, half_length), (0.2, 1.4, -half_length)])
-    gate = polygon([(-half_width, 0.2, half_length), (half_width, 0.2, half_length), (half_width + 0.9, 3.2, half_length),
-                    (-half_width - 0.9, 3.2, half_length)])
-    glow = (fin.move(x=half_width + 0.3).mirrored() + gate).paint(lambda p: fade(CYAN, 0.75 if p[1] < 1 else 0), ADDITIVE)
+    fin = polygon([(0, 0.4, -half_length), (0, 0.4, half_length), (0.6, 4.5, half_length), (0.2, 1.4, -half_length)])
+    gate = polygon([(-half_width, 0.2, half_length), (half_width, 0.2, half_length), (half_width + 0.9, 4.5, half_length),
+                    (-half_width - 0.9, 4.5, half_length)])
+    glow = (fin.move(x=half_width + 0.3).mirrored() + gate).paint(lambda p: fade(CYAN, 0.85 if p[1] < 1 else 0), GLOW)
     return [Node("Arrows", arrows.using(Material("Arrows", "Unlit", texture=ARROWS))),
             Node("Kerbs", kerb.mirrored().using(UNLIT) + glow)]
 
