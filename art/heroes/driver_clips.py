@@ -127,7 +127,7 @@ def _finishing(drive):
     victory = drive.but(grip=0, hand=(0.84, 0.32, 0.12), elbow=(0.6, -0.8, -0.2), chest=(-8, 0, 0), head=(-12, 0, 0),
                         shift=(0, 0.55, 0), joy=1)
     bouncing = held(victory, 1.2).swaying("shift", (0, 0.12, 0), 0.6).swaying("chest", (0, 22, 7), 1.2)
-    slump = drive.but(chest=(24, 0, 0), head=(20, 0, 0), shift=(0, -0.08, 0), sad=1)
+    slump = drive.but(chest=(8, 0, 0), head=(9, 0, 0), shift=(0, -0.04, 0), sad=1)
     return {
         "Win": bouncing.swaying("handR", (0.08, 0.2, 0), 0.6).swaying("handL", (0.08, 0.2, 0), 0.6, 0.5),
         "Fail": held(slump, 2.4).swaying("head", (0, 18, 0), 1.2).swaying("chest", (3, 0, 0), 2.4),

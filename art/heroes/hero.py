@@ -59,7 +59,7 @@ class Hero:
         wheels = [Node("lun" + end, occlude(mesh, reach=0.4, strength=0.5), hub) for end, mesh, hub in kart.wheels()]
         figure = self.driver.rig.nodes(_shaded(self.driver.mesh))
         return [
-            Node(self.name + "che", body, children=[*wheels, Node("KartShadow", soft_shadow(4.9, 6.9, 0.55))]),
+            Node(self.name + "che", body, children=[*wheels, Node("KartShadow", soft_shadow(5.6, 7.8, 0.62))]),
             Node(self.name, children=[*figure, Node("DriverShadow", soft_shadow(1.9, 1.6, 0.4))]),
         ]
 
