@@ -1,0 +1,211 @@
+#include "@CarParticleControl.h"
+#include "@World.h"
+#include "@Pool.h"
+#include "@ItemBase.h"
+#include "race/RaceFixture.h"
+
+namespace brakkovar {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class PropsTest : public RaceTest {
+ protected:
+  // A fresh race with the opponents out of the way at the sides.
+  static void StartQuietRace() {
+    StartRace();
+    for (std::size_t car = 1; car <= 4; ++car) Park(car, 60 + 10 * static_cast<float>(car), car % 2 == 0 ? 18 : -18);
+  }
+  void SetUp() override { WriteLevel({}); }
+};
+
+TEST_F(PropsTest, WhatProtectsACar) {
+  enum Outcome { Struck, Ignored, Absorbed };
+  struct Case {
+    const char* state;
+    void (*enter)(PropControl&);
+    Outcome hard;
+    Outcome soft;
+  };
+  const Case cases[] = {
+      {"plain", [](PropControl&) {}, Struck, Struck},
+      {"speed-up", [](PropControl& car) { car.StartSpeedUp(5); }, Ignored, Ignored},
+      {"robot", [](PropControl& car) { car.StartShapeShift(5); }, Ignored, Ignored},
+      {"protected", [](PropControl& car) { car.StartInvincible(); }, Ignored, Struck},
+      {"shield", [](PropControl& car) { car.StartShield(5); }, Absorbed, Absorbed},
+      {"shield and protected", [](PropControl& car) { car.StartShield(5), car.StartInvincible(); }, Ignored, Absorbed},
+      {"shield and robot", [](PropControl& car) { car.StartShield(5), car.StartShapeShift(5); }, Ignored, Ignored},
+      {"mushroom", [](PropControl& car) { car.StartMushroom(5); }, Struck, Struck},
+      {"speed-add", [](PropControl& car) { car.StartSpeedAdd(5); }, Struck, Struck},
+  };
+  using Hit = void (PropControl::*)();
+  const Hit hardHits[] = {&PropControl::MissileHit, &PropControl::FlyBombHit, &PropControl::TurtleShellHit, &PropControl::MineHit,
+                          &PropControl::MushroomHit, &PropControl::GlovesHit, &PropControl::SlipHit, &PropControl::LightingHit};
+  const Hit softHits[] = {&PropControl::FireBallHit, &PropControl::CuttleFishHit};
+
+  const auto check = [&](const Case& test, Hit hit, bool isHard) {
+    SCOPED_TRACE(test.state);
+    StartRace();
+    test.enter(Props(0));
+    const bool hadShield = Props(0).isShield;
+    (Props(0).*hit)();
+    const Outcome expected = isHard ? test.hard : test.soft;
+    EXPECT_EQ(State().BeHitCount(), expected == Struck ? 1 : 0);
+    EXPECT_EQ(Car(0).isRunning, expected != Struck || !isHard);
+    EXPECT_EQ(Props(0).isShield, hadShield && expected != Absorbed);
+
+    // Nothing stops the strike of another car's speed-up.
+    const bool hasShield = Props(0).isShield;
+    Props(1).StartSpeedUp(1);
+    EXPECT_TRUE(Car(0).isLighting);
+    EXPECT_EQ(Props(0).isShield, hasShield);
+  };
+  for (const Case& test : cases) {
+    for (const Hit hit : hardHits) check(test, hit, true);
+    for (const Hit hit : softHits) check(test, hit, false);
+  }
+}
+
+TEST_F(PropsTest, WhichTimersHoldDuringAPause) {
+  struct Case {
+    const char* name;
+    void (*start)();
+    bool (*isRunning)();
+    bool holds;
+  };
+  const Case cases[] = {
+      {"speed-up", [] { Props(0).StartSpeedUp(1); }, [] { return Props(0).isSpeedUp; }, true},
+      {"speed-add", [] { Props(0).StartSpeedAdd(1); }, [] { return Props(0).isSpeedAdd; }, true},
+      {"shield", [] { Props(0).StartShield(1); }, [] { return Props(0).isShield; }, true},
+      {"magnet", [] { Props(0).StartMagnet(1); }, [] { return !OnRoad("MagnetCheck").empty(); }, true},
+      {"mushroom", [] { Props(0).StartMushroom(1); }, [] { return !OnRoad("MushroomBehaviour").empty(); }, true},
+      {"robot", [] { Props(0).StartShapeShift(1); }, [] { return Props(0).isShapeShift; }, true},
+      {"ring", [] { Props(0).StartFireBall(1); }, [] { return Props(0).isFireBall; }, true},
+      {"gloves", [] { Props(0).StartGloves(); }, [] { return Props(0).isGlove; }, true},
+      {"protection", [] { Props(0).StartInvincible(); }, [] { return Props(0).isInvincible; }, true},
+      {"missile", [] { Props(0).StartMissile(1); }, [] { return !OnRoad("MissileBehaviour").empty(); }, true},
+      {"mine", [] { Props(0).StartMine(); }, [] { return !OnRoad("MineBehaviour").empty(); }, true},
+      {"shell", [] { Props(0).StartGreenTurtleShell(); }, [] { return !OnRoad("GreenTurtleShellBehaviour").empty(); }, false},
+      {"fly bomb", [] { Props(0).StartFlyBomb(3); }, [] { return !OnRoad("FlyBombBehaviour").empty(); }, false},
+      {"flip", [] { Car(0).CarExplode(); }, [] { return Car(0).isCarExplode; }, false},
+      {"spin", [] { Car(0).CarSlip(); }, [] { return Car(0).isSliping; }, false},
+      {"stun", [] { Car(0).CarVertigo(1); }, [] { return Car(0).isLighting; }, false},
+      {"opponent's delay", [] { Props(1).GetProp(25); }, [] { return Props(1).curHavePropId != 0; }, false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    StartQuietRace();
+    test.start();
+    EXPECT_TRUE(test.isRunning());
+    GameController::Instance()->PauseGame();
+    const float moveLen = Car(0).moveLen;
+    RunSeconds(10);
+    EXPECT_EQ(test.isRunning(), test.holds);
+    EXPECT_EQ(Car(0).moveLen, moveLen);
+    EXPECT_EQ(Race().playerUseTime, 0);
+    GameController::Instance()->ResumeGame();
+    RunSeconds(10);
+    EXPECT_FALSE(test.isRunning());
+  }
+}
+
+TEST_F(PropsTest, ARefillSetsTheTimeAndASpeedUpTakesOverASpeedAdd) {
+  StartQuietRace();
+  const float top = Car(0).origMaxSpeed;
+  Props(0).StartSpeedAdd(10);
+  EXPECT_EQ(Car(0).speed, top * 1.5F);
+  Props(0).StartSpeedUp(2);
+  EXPECT_EQ(Car(0).speed, top * 2.5F);
+  EXPECT_TRUE(hud.isPropLocked);
+
+  RunSeconds(1);
+  Props(0).StartSpeedUp(2);
+  RunSeconds(1.8);
+  EXPECT_TRUE(Props(0).isSpeedUp);
+  RunSeconds(0.4);
+  EXPECT_EQ(Car(0).maxSpeed, top);
+  EXPECT_EQ(State().SpeeedUpCount(), 2);
+  EXPECT_FALSE(hud.isPropLocked);
+  EXPECT_FALSE(Props(0).carParticleControl->IsPlaying(CarParticleType::SpeedUp));
+}
+
+TEST_F(PropsTest, TheRobotEndsTheMushroomAndPutsTheWeaponsAway) {
+  StartQuietRace();
+  Props(0).StartMushroom(5);
+  Props(0).StartGloves();
+  Props(0).StartFireBall(5);
+  RunFrames(2);
+  Props(0).StartShapeShift(1);
+  RunSeconds(0.5);
+  EXPECT_EQ(Car(0).GetNode().LocalScale(), kOne);
+  EXPECT_FALSE(Props(0).isMushroom || Props(0).isGlove || Props(0).isFireBall);
+  EXPECT_THAT(OnRoad("GlovesBehaviour"), IsEmpty());
+  EXPECT_THAT(OnRoad("MushroomBehaviour"), SizeIs(1));
+  EXPECT_FALSE(Props(0).carTrans->IsActive());
+
+  RunSeconds(2.5);
+  EXPECT_TRUE(Props(0).carTrans->IsActive());
+  EXPECT_FALSE(Props(0).shapeShiftTrans->IsActive() || hud.isPropLocked);
+}
+
+TEST_F(PropsTest, EachWeaponReachesTheCarItIsMeantFor) {
+  struct Case {
+    PropType prop;
+    float ahead;  // of the opponent that fires
+    float aside;
+  };
+  const Case cases[] = {{PropType::GreenTurtleShell, 100, 0}, {PropType::RedTurtleShell, 100, 6}, {PropType::Missile, 120, -15},
+                        {PropType::Mine, 55, 10}, {PropType::FlyBmob, 130, 0}, {PropType::FireBall, 0, 6},
+                        {PropType::Gloves, 0, -6}, {PropType::Mushroom, 0, 5}, {PropType::Lighting, -80, 0},
+                        {PropType::CuttleFish, -20, 0}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(EnumName(test.prop));
+    StartQuietRace();
+    Park(1, 300, 0);
+    Park(0, 300 + test.ahead, test.aside);
+    Props(1).UsePropByType(test.prop);
+    RunSeconds(1.9);
+    EXPECT_EQ(State().BeHitCount(), 1);
+    EXPECT_FALSE(Props(1).isInvincible);
+  }
+}
+
+TEST_F(PropsTest, APeelSparesItsOwnerOnlyAtFirst) {
+  StartQuietRace();
+  Put(0, 300, 0);
+  Props(0).StartBananaPeel();
+  RunSeconds(3.2);
+  EXPECT_EQ(State().BeHitCount(), 0);
+  Put(0, 280, 0);
+  RunSeconds(1);
+  EXPECT_EQ(State().BeHitCount(), 1);
+  EXPECT_THAT(OnRoad("BananaPeelBehaviour"), IsEmpty());
+}
+
+TEST_F(PropsTest, NothingIsLeftHangingWhenACarIsEliminated) {
+  StartQuietRace();
+  Props(0).StartMissile(1);
+  Props(1).StartLighting();
+  RunSeconds(0.6);
+  ASSERT_THAT(OnRoad("LightningFlash"), SizeIs(1));
+  Car(1).GetNode().SetActive(false);
+  Props(0).StartMissile(1);
+  Props(0).StartSpeedUp(0.1F);
+  Props(0).StartCuttleFish();
+  Park(0, 0, 0);
+  RunSeconds(5);
+  EXPECT_THAT(OnRoad("LightningFlash"), IsEmpty());
+  EXPECT_THAT(OnRoad("MissileBehaviour"), IsEmpty());
+}
+
+TEST_F(PropsTest, AShellFromACarThatIsHeldBackStillFliesAway) {
+  StartQuietRace();
+  Car(1).maxSpeed = -20;
+  Props(1).StartGreenTurtleShell();
+  RunSeconds(15);
+  EXPECT_THAT(OnRoad("GreenTurtleShellBehaviour"), IsEmpty());
+}
+
+}  // namespace
+}  // namespace brakkovar
