@@ -1,10 +1,10 @@
-#include "@CarCameraFollow.h"
-#include "@World.h"
-#include "@CreatePropManager.h"
-#include "@CreateOpponetCarManager.h"
-#include "@Prefab.h"
-#include "@Time.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/World.h"
 #include "race/RaceFixture.h"
+#include "race/camera/CarCameraFollow.h"
+#include "race/cars/CreateOpponetCarManager.h"
+#include "race/items/CreatePropManager.h"
 
 namespace brakkovar {
 namespace {
@@ -62,7 +62,8 @@ TEST_F(Cars, TrafficIsKnockedAwayOnlyAtFullSpeedOrByAnInvincibleCar) {
     float speedShareAfter;
   };
   WriteLevel({.opponents = "", .items = "NormalCar1^0*0*140^"});
-  for (const Case test : {Case{1, false, true, 0.8F}, Case{0.8F, true, true, 0.8F}, Case{0.8F, false, false, 0.39F}}) {
+  for (const Case test :
+       {Case{1, false, true, 0.8F}, Case{0.8F, true, true, 0.8F}, Case{0.8F, false, false, 0.39F}}) {
     StartRace();
     Park(0, 100, 0);
     Car(0).speed = Car(0).maxSpeed * test.speedShare;

@@ -1,11 +1,12 @@
 #include <map>
-#include "@PlayerData.h"
-#include "@CreatePropManager.h"
-#include "@RandomProp.h"
-#include "@ItemOtherInfo.h"
-#include "@Prefab.h"
-#include "@GuideItem.h"
+
+#include "data/save/PlayerData.h"
+#include "engine/scene/Prefab.h"
 #include "race/RaceFixture.h"
+#include "race/items/CreatePropManager.h"
+#include "race/items/GuideItem.h"
+#include "race/items/ItemOtherInfo.h"
+#include "race/items/RandomProp.h"
 
 namespace brakkovar {
 namespace {
@@ -15,7 +16,8 @@ using Items = RaceTest;
 
 std::vector<float> PlacedDistances() {
   std::vector<float> distances;
-  for (const ItemContentStru& row : CreatePropManager::Instance()->PlacedItems()) distances.push_back(row.pathZ);
+  for (const ItemContentStru& row : CreatePropManager::Instance()->PlacedItems())
+    distances.push_back(row.pathZ);
   return distances;
 }
 
@@ -96,7 +98,8 @@ TEST_F(Items, TheBonusGroupIsNotLaidTwiceWithinTwoHundredUnits) {
 
 TEST_F(Items, SettingTextsReadBackAsTheyAreWritten) {
   const ItemOtherInfo& info = ItemOtherInfo::Instance();
-  for (const auto& [prefab, text] : {std::pair("Items/PropBox", "3&21"), {"Items/GuideTrigger", "0&4"}, {"Items/CoinBig", ""}}) {
+  for (const auto& [prefab, text] :
+       {std::pair("Items/PropBox", "3&21"), {"Items/GuideTrigger", "0&4"}, {"Items/CoinBig", ""}}) {
     const Node& item = Instantiate(prefab);
     info.SetOtherInfoOfTrans(item, text);
     EXPECT_EQ(info.CreateOtherInfo(item), text);

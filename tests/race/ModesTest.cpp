@@ -1,12 +1,12 @@
-#include "@PlayerData.h"
-#include "@GameLevelData.h"
-#include "@GlobalConst.h"
-#include "@WuJingScenepathData.h"
-#include "@Random.h"
-#include "@RoadPathManager.h"
-#include "@PlayerCarControl.h"
-#include "@World.h"
+#include "data/save/PlayerData.h"
+#include "data/services/GlobalConst.h"
+#include "data/tables/GameLevelData.h"
+#include "data/tables/WuJingScenepathData.h"
+#include "engine/core/Random.h"
+#include "engine/scene/World.h"
 #include "race/RaceFixture.h"
+#include "race/cars/PlayerCarControl.h"
+#include "race/road/RoadPathManager.h"
 
 namespace brakkovar {
 namespace {
@@ -88,7 +88,9 @@ TEST_F(Modes, ATimeOutOffersAReviveWhichBringsTimeAndASpeedUp) {
 }
 
 TEST_F(Modes, EveryEndlessLapHasLessTimeDownToAFloor) {
-  OverrideAsset("Data/WuJingScenepathData.csv", "Id,SceneName,PathModelName,PathId,InitTime,ReduceTime,MinTime\r\n1,Coast,Coast1,1,50,8,30\r\n2,None,None,99,1,1,1\r\n");
+  OverrideAsset("Data/WuJingScenepathData.csv",
+                "Id,SceneName,PathModelName,PathId,InitTime,ReduceTime,MinTime\r\n1,Coast,Coast1,1,50,8,"
+                "30\r\n2,None,None,99,1,1,1\r\n");
   PlayerData::Instance().SetGameMode(PlayerData::GameMode::WuJin);
   StartRace();
   for (const float budget : {50.0F, 42.0F, 34.0F, 30.0F, 30.0F}) {
@@ -137,9 +139,11 @@ class WholeRace : public RaceTest, public testing::WithParamInterface<GameLevelM
     PlayerData& save = PlayerData::Instance();
     save.SetCurrentChallengeLevel(GlobalConst::MaxLevel());
     save.SetSelectedModel(100 * static_cast<int>(1 + seed % 5) + 1);
-    save.SetGameMode(GetParam() == GameLevelModel::WuJing ? PlayerData::GameMode::WuJin : PlayerData::GameMode::Level);
+    save.SetGameMode(GetParam() == GameLevelModel::WuJing ? PlayerData::GameMode::WuJin
+                                                          : PlayerData::GameMode::Level);
     for (int level = 1; level <= GlobalConst::MaxLevel(); ++level) {
-      if (GameLevelData::Instance().GetGameLevelModel(level) == EnumName(GetParam())) save.SetSelectedLevel(level);
+      if (GameLevelData::Instance().GetGameLevelModel(level) == EnumName(GetParam()))
+        save.SetSelectedLevel(level);
     }
     Random::Seed(seed);
     StartRace();
@@ -154,7 +158,8 @@ TEST_P(WholeRace, EndsForEverySeedAndTheSameWayForTheSameSeed) {
   EXPECT_EQ(Run(1), first);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, WholeRace, testing::ValuesIn(EnumValues<GameLevelModel>()), [](const auto& test) { return EnumName(test.param); });
+INSTANTIATE_TEST_SUITE_P(Modes, WholeRace, testing::ValuesIn(EnumValues<GameLevelModel>()),
+                         [](const auto& test) { return EnumName(test.param); });
 
 }  // namespace
 }  // namespace brakkovar

@@ -1,8 +1,8 @@
-#include "@CarParticleControl.h"
-#include "@World.h"
-#include "@Pool.h"
-#include "@ItemBase.h"
+#include "engine/scene/Pool.h"
+#include "engine/scene/World.h"
 #include "race/RaceFixture.h"
+#include "race/effects/CarParticleControl.h"
+#include "race/items/ItemBase.h"
 
 namespace brakkovar {
 namespace {
@@ -15,7 +15,8 @@ class PropsTest : public RaceTest {
   // A fresh race with the opponents out of the way at the sides.
   static void StartQuietRace() {
     StartRace();
-    for (std::size_t car = 1; car <= 4; ++car) Park(car, 60 + 10 * static_cast<float>(car), car % 2 == 0 ? 18 : -18);
+    for (std::size_t car = 1; car <= 4; ++car)
+      Park(car, 60 + 10 * static_cast<float>(car), car % 2 == 0 ? 18 : -18);
   }
   void SetUp() override { WriteLevel({}); }
 };
@@ -34,14 +35,17 @@ TEST_F(PropsTest, WhatProtectsACar) {
       {"robot", [](PropControl& car) { car.StartShapeShift(5); }, Ignored, Ignored},
       {"protected", [](PropControl& car) { car.StartInvincible(); }, Ignored, Struck},
       {"shield", [](PropControl& car) { car.StartShield(5); }, Absorbed, Absorbed},
-      {"shield and protected", [](PropControl& car) { car.StartShield(5), car.StartInvincible(); }, Ignored, Absorbed},
-      {"shield and robot", [](PropControl& car) { car.StartShield(5), car.StartShapeShift(5); }, Ignored, Ignored},
+      {"shield and protected", [](PropControl& car) { car.StartShield(5), car.StartInvincible(); }, Ignored,
+       Absorbed},
+      {"shield and robot", [](PropControl& car) { car.StartShield(5), car.StartShapeShift(5); }, Ignored,
+       Ignored},
       {"mushroom", [](PropControl& car) { car.StartMushroom(5); }, Struck, Struck},
       {"speed-add", [](PropControl& car) { car.StartSpeedAdd(5); }, Struck, Struck},
   };
   using Hit = void (PropControl::*)();
-  const Hit hardHits[] = {&PropControl::MissileHit, &PropControl::FlyBombHit, &PropControl::TurtleShellHit, &PropControl::MineHit,
-                          &PropControl::MushroomHit, &PropControl::GlovesHit, &PropControl::SlipHit, &PropControl::LightingHit};
+  const Hit hardHits[] = {&PropControl::MissileHit, &PropControl::FlyBombHit,  &PropControl::TurtleShellHit,
+                          &PropControl::MineHit,    &PropControl::MushroomHit, &PropControl::GlovesHit,
+                          &PropControl::SlipHit,    &PropControl::LightingHit};
   const Hit softHits[] = {&PropControl::FireBallHit, &PropControl::CuttleFishHit};
 
   const auto check = [&](const Case& test, Hit hit, bool isHard) {
@@ -79,15 +83,18 @@ TEST_F(PropsTest, WhichTimersHoldDuringAPause) {
       {"speed-add", [] { Props(0).StartSpeedAdd(1); }, [] { return Props(0).isSpeedAdd; }, true},
       {"shield", [] { Props(0).StartShield(1); }, [] { return Props(0).isShield; }, true},
       {"magnet", [] { Props(0).StartMagnet(1); }, [] { return !OnRoad("MagnetCheck").empty(); }, true},
-      {"mushroom", [] { Props(0).StartMushroom(1); }, [] { return !OnRoad("MushroomBehaviour").empty(); }, true},
+      {"mushroom", [] { Props(0).StartMushroom(1); }, [] { return !OnRoad("MushroomBehaviour").empty(); },
+       true},
       {"robot", [] { Props(0).StartShapeShift(1); }, [] { return Props(0).isShapeShift; }, true},
       {"ring", [] { Props(0).StartFireBall(1); }, [] { return Props(0).isFireBall; }, true},
       {"gloves", [] { Props(0).StartGloves(); }, [] { return Props(0).isGlove; }, true},
       {"protection", [] { Props(0).StartInvincible(); }, [] { return Props(0).isInvincible; }, true},
       {"missile", [] { Props(0).StartMissile(1); }, [] { return !OnRoad("MissileBehaviour").empty(); }, true},
       {"mine", [] { Props(0).StartMine(); }, [] { return !OnRoad("MineBehaviour").empty(); }, true},
-      {"shell", [] { Props(0).StartGreenTurtleShell(); }, [] { return !OnRoad("GreenTurtleShellBehaviour").empty(); }, false},
-      {"fly bomb", [] { Props(0).StartFlyBomb(3); }, [] { return !OnRoad("FlyBombBehaviour").empty(); }, false},
+      {"shell", [] { Props(0).StartGreenTurtleShell(); },
+       [] { return !OnRoad("GreenTurtleShellBehaviour").empty(); }, false},
+      {"fly bomb", [] { Props(0).StartFlyBomb(3); }, [] { return !OnRoad("FlyBombBehaviour").empty(); },
+       false},
       {"flip", [] { Car(0).CarExplode(); }, [] { return Car(0).isCarExplode; }, false},
       {"spin", [] { Car(0).CarSlip(); }, [] { return Car(0).isSliping; }, false},
       {"stun", [] { Car(0).CarVertigo(1); }, [] { return Car(0).isLighting; }, false},
@@ -155,9 +162,15 @@ TEST_F(PropsTest, EachWeaponReachesTheCarItIsMeantFor) {
     float ahead;  // of the opponent that fires
     float aside;
   };
-  const Case cases[] = {{PropType::GreenTurtleShell, 100, 0}, {PropType::RedTurtleShell, 100, 6}, {PropType::Missile, 120, -15},
-                        {PropType::Mine, 55, 10}, {PropType::FlyBmob, 130, 0}, {PropType::FireBall, 0, 6},
-                        {PropType::Gloves, 0, -6}, {PropType::Mushroom, 0, 5}, {PropType::Lighting, -80, 0},
+  const Case cases[] = {{PropType::GreenTurtleShell, 100, 0},
+                        {PropType::RedTurtleShell, 100, 6},
+                        {PropType::Missile, 120, -15},
+                        {PropType::Mine, 55, 10},
+                        {PropType::FlyBmob, 130, 0},
+                        {PropType::FireBall, 0, 6},
+                        {PropType::Gloves, 0, -6},
+                        {PropType::Mushroom, 0, 5},
+                        {PropType::Lighting, -80, 0},
                         {PropType::CuttleFish, -20, 0}};
   for (const Case& test : cases) {
     SCOPED_TRACE(EnumName(test.prop));

@@ -7,10 +7,15 @@
 namespace brakkovar {
 
 void RaceTest::WriteLevel(const TestLevel& level) {
-  OverrideAsset("Data/GameLevelData.csv",
-                fmt::format("Id,Content,UseTime,CircleCount,OpponentList,GameLevelModel,SceneType,RoadModelName,RoadPointID\r\n"
-                            "1,1|2,{},{},{},{},Coast,Coast1,1\r\n", level.useTime, level.laps, level.opponents, level.mode));
-  OverrideAsset("Data/ItemGroupData.csv", fmt::format("Id,Content\r\n1,{}\r\n2,CoinSmall^18*0*50000^\r\n5000,CoinBig^-18*0*10^\r\n", level.items));
+  OverrideAsset(
+      "Data/GameLevelData.csv",
+      fmt::format(
+          "Id,Content,UseTime,CircleCount,OpponentList,GameLevelModel,SceneType,RoadModelName,RoadPointID\r\n"
+          "1,1|2,{},{},{},{},Coast,Coast1,1\r\n",
+          level.useTime, level.laps, level.opponents, level.mode));
+  OverrideAsset("Data/ItemGroupData.csv",
+                fmt::format("Id,Content\r\n1,{}\r\n2,CoinSmall^18*0*50000^\r\n5000,CoinBig^-18*0*10^\r\n",
+                            level.items));
 }
 
 void RaceTest::StartRace() {

@@ -1,10 +1,11 @@
 #include <set>
-#include "@RoadPathManager.h"
-#include "@RoadPoint.h"
-#include "@GroupTools.h"
-#include "@Prefab.h"
-#include "@RoadData.h"
+
+#include "data/tables/RoadData.h"
+#include "engine/scene/Prefab.h"
 #include "race/RaceFixture.h"
+#include "race/authoring/GroupTools.h"
+#include "race/authoring/RoadPoint.h"
+#include "race/road/RoadPathManager.h"
 
 namespace brakkovar {
 namespace {
@@ -13,7 +14,11 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 RoadPathManager& BuildRoad(int pathId, std::string_view model = "Coast1") {
-  return *Build(fmt::format(R"({{"components": {{"RoadPathManager": {{"pathId": {}, "pathModelName": "{}", "sceneName": "Coast"}}}}}})", pathId, model)).GetComponent<RoadPathManager>();
+  return *Build(
+              fmt::format(
+                  R"({{"components": {{"RoadPathManager": {{"pathId": {}, "pathModelName": "{}", "sceneName": "Coast"}}}}}})",
+                  pathId, model))
+              .GetComponent<RoadPathManager>();
 }
 
 RoadPoint& BuildPoints(std::initializer_list<Vec3> positions) {
@@ -29,8 +34,10 @@ TEST(Road, IsAClosedLoopThatWrapsAndCountsOffsetsToTheLeft) {
   const RoadPathManager& road = BuildRoad(1);
   EXPECT_EQ(road.smoothPointList.size(), 100 * (RoadData::Instance().GetPointList(1).size() + 1) + 1);
   const Vec3 start = road.GetPointByLen(0, 0);
-  for (const float len : {-40.0F, road.pathLen, 2 * road.pathLen}) EXPECT_THAT(road.GetPointByLen(len, 0), IsNear(start, 0.01));
-  EXPECT_THAT(road.GetPointByLen(2.5F * road.pathLen, 7), IsNear(road.GetPointByLen(road.pathLen / 2, 7), 0.01));
+  for (const float len : {-40.0F, road.pathLen, 2 * road.pathLen})
+    EXPECT_THAT(road.GetPointByLen(len, 0), IsNear(start, 0.01));
+  EXPECT_THAT(road.GetPointByLen(2.5F * road.pathLen, 7),
+              IsNear(road.GetPointByLen(road.pathLen / 2, 7), 0.01));
   EXPECT_THAT(road.GetPointByPercent(1.7F), IsNear(start, 0.01));
   EXPECT_THAT(road.GetPointByLen(30, 5), IsNear(start + Vec3(-5, 0, 30), 0.05));
 }
@@ -39,7 +46,8 @@ TEST(Road, WhatIsMissingIsNamedInTheLog) {
   const LogCapture log;
   EXPECT_GT(BuildRoad(1, "Nowhere").pathLen, 0);
   EXPECT_EQ(BuildRoad(77).GetPointByLen(10, 0), kZero);
-  EXPECT_THAT(log.errors, testing::AllOf(testing::Contains(HasSubstr("Road/Nowhere")), testing::Contains(HasSubstr("road 77"))));
+  EXPECT_THAT(log.errors, testing::AllOf(testing::Contains(HasSubstr("Road/Nowhere")),
+                                         testing::Contains(HasSubstr("road 77"))));
 }
 
 TEST(Authoring, ResamplingPutsAPointJustPastEachDistance) {

@@ -50,7 +50,8 @@ void ApplyStep(RoadPoint& road, Arguments& arguments) {
 
 std::string Road(Arguments& arguments) {
   Node& points = Node::Create("WayPoints");
-  for (const Vec3 point : RoadData::Instance().GetPointList(WholeNumber(arguments))) points.CreateChild("Point").SetPosition(point);
+  for (const Vec3 point : RoadData::Instance().GetPointList(WholeNumber(arguments)))
+    points.CreateChild("Point").SetPosition(point);
   auto& road = points.AddComponent<RoadPoint>();
   road.GetPointList();
   road.UpdateSmoothPath();
@@ -72,7 +73,8 @@ std::string Traffic(Arguments& arguments) {
 
   std::vector<std::string> texts;
   for (const Ref<Node>& car : block.itemList) {
-    texts.push_back(fmt::format("{}^{}^^^{}", car->Name(), PlaceText(*car), ItemOtherInfo::Instance().CreateOtherInfo(*car)));
+    texts.push_back(fmt::format("{}^{}^^^{}", car->Name(), PlaceText(*car),
+                                ItemOtherInfo::Instance().CreateOtherInfo(*car)));
   }
   return TextCodec::Join(texts, "|");
 }
@@ -95,7 +97,8 @@ int Run(const std::string& commandLine) {
 }  // namespace brakkovar
 
 int main(int argc, char** argv) {
-  const int status = brakkovar::Run(brakkovar::TextCodec::Join(std::vector<std::string>(argv + 1, argv + argc), " "));
+  const int status =
+      brakkovar::Run(brakkovar::TextCodec::Join(std::vector<std::string>(argv + 1, argv + argc), " "));
   brakkovar::ShutDown();
   return status;
 }
