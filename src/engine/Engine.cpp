@@ -7,6 +7,7 @@
 #include "engine/platform/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/World.h"
+#include "engine/sprites/Pointers.h"
 #include "engine/tween/Tween.h"
 
 namespace brakkovar {
@@ -16,6 +17,7 @@ void Engine::RunFrame(double seconds, Draw draw) {
   Time::BeginFrame(seconds);
 
   Input::BeginFrame();
+  Pointers::Dispatch();
   HostMessages::Deliver();
   Http::Poll();
 
