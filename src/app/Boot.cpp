@@ -7,7 +7,6 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Assets.h"
 #include "engine/render/Graphics.h"
-#include "engine/scene/Prefab.h"
 #include "engine/scene/World.h"
 
 namespace brakkovar {
@@ -34,7 +33,6 @@ void OpenDisplay(Window::Kind kind) {
 void Boot(std::string_view scene) {
   RequireAssets();
   ConnectFloors();
-  if (scene == kFirstScene && !Prefab::Exists("Scenes/UIScene")) return;
   if (!scene.empty()) World::Get().LoadSceneNow(scene);
 }
 

@@ -226,6 +226,7 @@ sprites.add("focus_frame", (104, 104), focus_frame(), border=(36, 36, 36, 36))
 
 # White, so that a tint gives them their colour.
 sprites.add("white", (8, 8), fill(EVERYWHERE, WHITE))
+sprites.add("veil", (8, 8), fill(EVERYWHERE, "#040a28", opacity=0.72))
 sprites.add("white_round", (40, 40), fill(box(0, 0, 40, 40, 14), WHITE), border=(15, 15, 15, 15))
 sprites.add("white_disc", (64, 64), fill(circle(0, 0, 31.5), WHITE))
 sprites.add("glow", (128, 128), glow(0, 0, 64, 64, WHITE), density=1)

@@ -1,5 +1,7 @@
 #include "engine/sprites/Mask.h"
 
+#include "engine/sprites/Sprite.h"
+
 namespace brakkovar {
 
 BRAK_COMPONENT(Mask);
@@ -10,9 +12,11 @@ void Mask::Describe(Fields& fields) {
 
 Rect Mask::ClipRect() const {
   constexpr float kBeyondTheScreen = 4000;
-  const Vec2 corner = -size * pivot;
-  return covers ? Rect{corner.x - kBeyondTheScreen, corner.y, kBeyondTheScreen, size.y}
-                : Rect{corner.x, corner.y, size.x, size.y};
+  constexpr float kRim = 3;
+  const Vec2 extent = size ? *size : GetComponent<Sprite>()->Size() - 2 * kRim;
+  const Vec2 corner = -extent * pivot;
+  return covers ? Rect{corner.x - kBeyondTheScreen, corner.y, kBeyondTheScreen, extent.y}
+                : Rect{corner.x, corner.y, extent.x, extent.y};
 }
 
 bool Mask::Shows(const Node& node, Vec2 point) {

@@ -13,7 +13,8 @@ class Mask : public Clipper {
   Rect ClipRect() const override;
   void Describe(Fields& fields) override;
 
-  Vec2 size{100};
+  // Unless it is set, the rectangle is just inside the sprite on the node.
+  std::optional<Vec2> size;
 
  private:
   Vec2 pivot{0.5F};  // the point of the rectangle that lies on the node, from its bottom left

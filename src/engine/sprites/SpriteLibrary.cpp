@@ -18,6 +18,7 @@ constexpr int kPageSide = 2048;
 constexpr int kLargestPacked = 640;
 // Each picture's edge is repeated this far, so that neither filtering nor mipmaps mix in a neighbour.
 constexpr int kGutter = 4;
+constexpr int kSmallestMipmap = 2;
 
 bool IsLarge(const Picture& picture) {
   return picture.path.ends_with(".jpg") || std::max(picture.pixels.x, picture.pixels.y) > kLargestPacked;
@@ -115,7 +116,7 @@ class Library : public Object {
     Image page(kPageSide, packer.UsedHeight());
     for (const auto& [picture, corner] : corners) CopyWithGutter(Image::Load(picture->path), page, corner);
     const Vec2 side(page.width, page.height);
-    const auto texture = std::make_shared<Texture>(std::move(page), Sampling{.mipmaps = true});
+    const auto texture = std::make_shared<Texture>(std::move(page), Sampling{.mipmaps = true, .smallestMipmap = kSmallestMipmap});
     for (const auto& [picture, corner] : corners) {
       const Vec2 start = Vec2(corner) / side;
       const Vec2 extent = Vec2(picture->pixels) / side;

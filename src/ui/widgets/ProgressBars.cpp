@@ -13,7 +13,7 @@ void ProgressBar::Describe(Fields& fields) {
 }
 
 void ProgressBar::SetProgress(float proportion) {
-  ProgressMask->size.x = width * (1 - Clamp01(proportion));
+  ProgressMask->size.value().x = width * (1 - Clamp01(proportion));
 }
 
 void ProgressBarNoMask::Describe(Fields& fields) {
