@@ -81,7 +81,8 @@ void Tap(Driver& driver, Arguments& arguments) {
   const Vec2 point = ScreenPointOf(*button);
   const Ref<Touchable> reached = Pointers::TopmostAt(point);
   if (point != glm::clamp(point, Vec2(0), Screen::Size())) throw CommandError("it is off the screen");
-  if (!reached.Is(*button)) throw CommandError("the tap reaches " + (reached ? reached->GetNode().Path() : "nothing"));
+  if (!reached.Is(*button))
+    throw CommandError("the tap reaches " + (reached ? reached->GetNode().Path() : "nothing"));
   driver.Click(point);
 }
 
@@ -99,7 +100,8 @@ void PrintFocus(Driver& driver, Arguments& /*arguments*/) {
 }
 
 void WaitOutLoading(Driver& driver) {
-  if (!driver.Until(std::not_fn(IsLoading), kPatienceSeconds)) throw CommandError("the loading page stays up");
+  if (!driver.Until(std::not_fn(IsLoading), kPatienceSeconds))
+    throw CommandError("the loading page stays up");
 }
 
 void Open(Driver& driver, Arguments& arguments) {
@@ -114,7 +116,8 @@ void Guide(Driver& driver, Arguments& arguments) {
   const auto step = ParseEnum<UIGuideType>(arguments.Word());
   WaitOutLoading(driver);
   UIGuideControllor::Instance()->Show(step);
-  if (!arguments.AtEnd()) UIGuideControllor::Instance()->ShowBubbleTipByID(static_cast<int>(arguments.Number()));
+  if (!arguments.AtEnd())
+    UIGuideControllor::Instance()->ShowBubbleTipByID(static_cast<int>(arguments.Number()));
   driver.Wait(kTransitionSeconds);
 }
 

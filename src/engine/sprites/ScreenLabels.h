@@ -1,5 +1,5 @@
-// Developer's text placed in screen pixels, written anew each time it is drawn. This class draws the labels of
-// the debug view; an overlay derives from it and writes its own.
+// Developer's text placed in screen pixels, written anew each time it is drawn. This class draws the labels
+// of the debug view; an overlay derives from it and writes its own.
 #pragma once
 
 #include <string_view>

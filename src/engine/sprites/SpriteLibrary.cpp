@@ -41,9 +41,8 @@ class Library : public Object {
  public:
   Library() {
     for (const std::string& set : Assets::List("Sprites")) IndexSet(set);
-    World::Get().SceneEnded.Subscribe(*this, [this] {
-      std::erase_if(loaded, [](const auto& entry) { return IsLarge(*entry.first); });
-    });
+    World::Get().SceneEnded.Subscribe(
+        *this, [this] { std::erase_if(loaded, [](const auto& entry) { return IsLarge(*entry.first); }); });
   }
 
   bool Has(std::string_view name) const { return pictures.contains(name); }
@@ -98,7 +97,8 @@ class Library : public Object {
     for (const auto& [name, picture] : pictures) {
       if (picture.set == set && !IsLarge(Named(name))) waiting.push_back(&picture);
     }
-    std::ranges::stable_sort(waiting, std::greater{}, [](const Picture* picture) { return picture->pixels.y; });
+    std::ranges::stable_sort(waiting, std::greater{},
+                             [](const Picture* picture) { return picture->pixels.y; });
     while (!waiting.empty()) FillPage(waiting);
   }
 
@@ -116,7 +116,8 @@ class Library : public Object {
     Image page(kPageSide, packer.UsedHeight());
     for (const auto& [picture, corner] : corners) CopyWithGutter(Image::Load(picture->path), page, corner);
     const Vec2 side(page.width, page.height);
-    const auto texture = std::make_shared<Texture>(std::move(page), Sampling{.mipmaps = true, .smallestMipmap = kSmallestMipmap});
+    const auto texture = std::make_shared<Texture>(
+        std::move(page), Sampling{.mipmaps = true, .smallestMipmap = kSmallestMipmap});
     for (const auto& [picture, corner] : corners) {
       const Vec2 start = Vec2(corner) / side;
       const Vec2 extent = Vec2(picture->pixels) / side;

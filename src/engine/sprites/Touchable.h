@@ -7,7 +7,8 @@ namespace brakkovar {
 
 class Touchable : public Component {
  public:
-  // The hit box in the node's own units. Unless it is set, it is that of the first sprite on or below the node.
+  // The hit box in the node's own units. Unless it is set, it is that of the first sprite on or below the
+  // node.
   Vec2 Size() const;
   void SetSize(Vec2 value) { size = value; }
   Vec3 Centre() const { return GetNode().ToWorld(Vec3(offset, 0)); }

@@ -1,5 +1,5 @@
-// The pattern of a dialog class, written once. It has an Instance(), leaves the stack when it hides, and closes
-// on the back key and on the action "CloseOnClick". docs/screens.md shows how to write one.
+// The pattern of a dialog class, written once. It has an Instance(), leaves the stack when it hides, and
+// closes on the back key and on the action "CloseOnClick". docs/screens.md shows how to write one.
 #pragma once
 
 #include "engine/scene/SceneInstance.h"

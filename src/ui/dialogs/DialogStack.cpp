@@ -123,7 +123,8 @@ void DialogStack::ApplyCurrentType() {
   }
 
   EventLayerController::Instance()->SetEventLayer(curBoxType);
-  if (const auto backdrop = TranslucentUIMaskManager::Instance()) backdrop->Show(curBoxType, kBackdropFadeSeconds);
+  if (const auto backdrop = TranslucentUIMaskManager::Instance())
+    backdrop->Show(curBoxType, kBackdropFadeSeconds);
 }
 
 void DialogStack::AndroidBackOnClick() {

@@ -1,5 +1,6 @@
-// What the dialog managers of both scenes do alike. They create a dialog for each type, and open and close them
-// as a stack: an open dialog remembers the type below it, and the type on top has the input and the back key.
+// What the dialog managers of both scenes do alike. They create a dialog for each type, and open and close
+// them as a stack: an open dialog remembers the type below it, and the type on top has the input and the back
+// key.
 #pragma once
 
 #include <map>

@@ -88,7 +88,8 @@ const DialogKind* FindDialogKind(UISceneModuleType type) {
 std::vector<DialogKind> DialogKindsOf(SceneType scene) {
   const auto stepOf = [scene](const DialogKind& kind) { return kind.In(scene).step; };
   std::vector<DialogKind> kinds;
-  std::ranges::copy_if(kKinds, std::back_inserter(kinds), [](int step) { return step > 0; }, stepOf);
+  std::ranges::copy_if(
+      kKinds, std::back_inserter(kinds), [](int step) { return step > 0; }, stepOf);
   std::ranges::sort(kinds, {}, stepOf);
   return kinds;
 }

@@ -1,4 +1,5 @@
-// The backdrop behind the current dialog: a picture that covers all below it, a black veil that dims it, or both.
+// The backdrop behind the current dialog: a picture that covers all below it, a black veil that dims it, or
+// both.
 #pragma once
 
 #include <string>

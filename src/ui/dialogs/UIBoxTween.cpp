@@ -8,8 +8,8 @@ BRAK_COMPONENT(UIBoxTween);
 
 void UIBoxTween::Describe(Fields& fields) {
   BRAK_FIELDS(fields, TweenEnabled, ShowTweenMode, ShowEaseType, ShowDuration, HideTweenMode, HideEasyType,
-              HideDuration, ShowPos, LeftHidePos, RightHidePos, TopHidePos, BottomHidePos, ShowScale, HideScale,
-              HorizontalHideScale, VerticalHideScale);
+              HideDuration, ShowPos, LeftHidePos, RightHidePos, TopHidePos, BottomHidePos, ShowScale,
+              HideScale, HorizontalHideScale, VerticalHideScale);
 }
 
 void UIBoxTween::ShowUIBoxTween() {
@@ -65,7 +65,8 @@ void UIBoxTween::ScaleShow(Vec3 start) {
 }
 
 void UIBoxTween::MoveHide(Vec3 hidePos) {
-  if (QualitySetting::IsHighQuality()) return PlayAsHide(Tween::LocalMoveTo(GetNode(), hidePos, HideDuration));
+  if (QualitySetting::IsHighQuality())
+    return PlayAsHide(Tween::LocalMoveTo(GetNode(), hidePos, HideDuration));
   GetNode().SetLocalPosition(hidePos);
   HideCallBack();
 }

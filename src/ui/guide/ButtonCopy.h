@@ -1,5 +1,5 @@
-// Keeps the tutorial's copy of a button exactly over the real one, wherever that screen puts it. The real one is
-// known by its dialog and its action; while there is none, the copy stays where it is.
+// Keeps the tutorial's copy of a button exactly over the real one, wherever that screen puts it. The real one
+// is known by its dialog and its action; while there is none, the copy stays where it is.
 #pragma once
 
 #include <string>

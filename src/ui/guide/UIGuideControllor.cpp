@@ -73,14 +73,15 @@ BRAK_COMPONENT(UIGuideControllor);
 
 void UIGuideControllor::Describe(Fields& fields) {
   UIBoxBase::Describe(fields);
-  BRAK_FIELDS(fields, HandGO, BubbleTran, TipText, UseCurPropSprite, RebornText, MainInterfaceUpgradeCountText,
-              CharaterDetailUpgradeCountText, useFlyBombCountText, useSpeedUpCountText);
+  BRAK_FIELDS(fields, HandGO, BubbleTran, TipText, UseCurPropSprite, RebornText,
+              MainInterfaceUpgradeCountText, CharaterDetailUpgradeCountText, useFlyBombCountText,
+              useSpeedUpCountText);
   BRAK_ACTIONS(fields, LevelInfoGuideBtnOnClick, MainInterfaceUpgradeGuideBtnOnClick,
-               MainInterfaceStartGameGuideBtnOnClick, CharaterDetailGuideBtnOnClick, GameRebornGuideBtnOnClick,
-               GameEndingScoreNextGuideBtnOnClick, GameEndingScoreCloseGuideBtnOnClick, LeftRoleGuideBtnOnClick,
-               GamePlayerUILeftGuideBtnOnClick, GamePlayerUIRightGuideBtnOnClick,
-               GamePlayerUIUseCurPropGuideBtnOnClick, GamePlayerUIUseFlyBmobGuideBtnOnClick,
-               GamePlayerUIUseSpeedupGuideBtnOnClick);
+               MainInterfaceStartGameGuideBtnOnClick, CharaterDetailGuideBtnOnClick,
+               GameRebornGuideBtnOnClick, GameEndingScoreNextGuideBtnOnClick,
+               GameEndingScoreCloseGuideBtnOnClick, LeftRoleGuideBtnOnClick, GamePlayerUILeftGuideBtnOnClick,
+               GamePlayerUIRightGuideBtnOnClick, GamePlayerUIUseCurPropGuideBtnOnClick,
+               GamePlayerUIUseFlyBmobGuideBtnOnClick, GamePlayerUIUseSpeedupGuideBtnOnClick);
 }
 
 void UIGuideControllor::Init() {
@@ -133,7 +134,8 @@ void UIGuideControllor::Show(UIGuideType guideType) {
 
 void UIGuideControllor::FillStep(UIGuideType guideType) {
   if (guideType == MainInterfaceUpgradeGuide || guideType == CharaterDetailGuide) SetUpgradeCount();
-  if (guideType == GamePlayerUIUseCurPropGuide) UseCurPropSprite->SetSprite(HudControls::Get().PropIconName());
+  if (guideType == GamePlayerUIUseCurPropGuide)
+    UseCurPropSprite->SetSprite(HudControls::Get().PropIconName());
   if (guideType == GamePlayerUIUseFlyBmobGuide) useFlyBombCountText->SetText(HeldCount(ItemType::FlyBomb));
   if (guideType == GamePlayerUIUseSpeedupGuide) useSpeedUpCountText->SetText(HeldCount(ItemType::SpeedUp));
 }

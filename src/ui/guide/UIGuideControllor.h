@@ -1,5 +1,5 @@
-// The tutorial overlay. A step dims the screen and shows a copy of the one button to press, with a pointing hand
-// and perhaps a speech bubble. Pressing the copy closes the step and does what the real button does.
+// The tutorial overlay. A step dims the screen and shows a copy of the one button to press, with a pointing
+// hand and perhaps a speech bubble. Pressing the copy closes the step and does what the real button does.
 #pragma once
 
 #include <string>

@@ -1,5 +1,5 @@
-// The remote's map of the screen. Every button drops into a coarse cell by where it is, and the arrows walk the
-// cells, so that no screen needs a table of neighbours.
+// The remote's map of the screen. Every button drops into a coarse cell by where it is, and the arrows walk
+// the cells, so that no screen needs a table of neighbours.
 #pragma once
 
 #include <optional>

@@ -87,7 +87,8 @@ void PublicSceneObject::OnFrame() {
 }
 
 bool PublicSceneObject::IsPlayingGame() {
-  return GlobalConst::SceneName == SceneType::GameScene && !RaceFlow::Get().IsPause() && !RaceFlow::Get().IsWin();
+  return GlobalConst::SceneName == SceneType::GameScene && !RaceFlow::Get().IsPause() &&
+         !RaceFlow::Get().IsWin();
 }
 
 void PublicSceneObject::KeyBoardHandle(KeyOrder key) {

@@ -1,5 +1,6 @@
-// The one object that belongs to no screen. It saves when the app is put away, delivers the back key, and turns
-// the remote's keys into steering during a race and into moves and clicks of a focus at all other times.
+// The one object that belongs to no screen. It saves when the app is put away, delivers the back key, and
+// turns the remote's keys into steering during a race and into moves and clicks of a focus at all other
+// times.
 #pragma once
 
 #include <map>

@@ -36,7 +36,8 @@ constexpr std::array<std::string_view, 8> kStartWords{"sure",   "enter",  "start
 
 bool NameHasAny(const Node& node, std::span<const std::string_view> words) {
   const std::string name = ToLower(node.Name());
-  return std::ranges::any_of(words, [&](std::string_view word) { return name.find(word) != std::string::npos; });
+  return std::ranges::any_of(words,
+                             [&](std::string_view word) { return name.find(word) != std::string::npos; });
 }
 
 bool Responds(const Ref<Button>& button) {
@@ -135,7 +136,8 @@ Routine PublicSceneObject::DelayShowFocusPoint(LayerMask curLayer) {
   PlaceBtnToGrid(false);
 }
 
-// Buttons come and go while a dialog is open: rows are spawned, the top bar joins the layer, a countdown ends.
+// Buttons come and go while a dialog is open: rows are spawned, the top bar joins the layer, a countdown
+// ends.
 void PublicSceneObject::UpdateSelectList() {
   std::erase_if(curSelectBtnList, std::not_fn(Responds));
   ButtonList newcomers = World::Get().Scene().GetComponentsInChildren<Button>();

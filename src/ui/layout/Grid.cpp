@@ -7,8 +7,8 @@ namespace brakkovar {
 BRAK_COMPONENT(Grid);
 
 void Grid::Describe(Fields& fields) {
-  BRAK_FIELDS(fields, arrangement, cellWidth, cellHeight, GridWidthNum, radiu, centerPos, EachPageItemWidthNum,
-              EachPageItemNum, sortedByName, IsInOrder, IsMiddleInOrder);
+  BRAK_FIELDS(fields, arrangement, cellWidth, cellHeight, GridWidthNum, radiu, centerPos,
+              EachPageItemWidthNum, EachPageItemNum, sortedByName, IsInOrder, IsMiddleInOrder);
 }
 
 std::vector<Vec3> Grid::ApplySortEffect() {

@@ -1,4 +1,5 @@
-// Lays its children out in a row, a column, a grid, side-by-side pages or a circle, from where the first one is.
+// Lays its children out in a row, a column, a grid, side-by-side pages or a circle, from where the first one
+// is.
 #pragma once
 
 #include <vector>

@@ -1,5 +1,5 @@
-// An endless strip. Its children lie one `width` apart against the direction of travel, and each time the strip
-// has gone that far, the front one jumps to the back.
+// An endless strip. Its children lie one `width` apart against the direction of travel, and each time the
+// strip has gone that far, the front one jumps to the back.
 #pragma once
 
 #include <vector>

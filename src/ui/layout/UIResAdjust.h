@@ -1,5 +1,6 @@
-// Moves things towards the screen's edges by as much as the screen is wider or taller than the 800 x 480 layout.
-// A factor of -1 follows the left or bottom edge, and 1 the right or top. The margins are measured once.
+// Moves things towards the screen's edges by as much as the screen is wider or taller than the 800 x 480
+// layout. A factor of -1 follows the left or bottom edge, and 1 the right or top. The margins are measured
+// once.
 #pragma once
 
 #include <optional>

@@ -32,9 +32,9 @@ BRAK_COMPONENT(GlyphonTextMesh);
 
 void GlyphonTextMesh::Describe(Fields& fields) {
   Renderer::Describe(fields);
-  auto& [text, font, customFillMaterial, fontSize, size, lineOfNum, maxWidth, textAnchor, textAlignment, spacing,
-         lineSpacing, fontColorTop, fontColorBottom, enableShadow, shadowColor, shadowDistance, enableOutline,
-         outlineColor, outLineWidth, highQualityOutline] = properties;
+  auto& [text, font, customFillMaterial, fontSize, size, lineOfNum, maxWidth, textAnchor, textAlignment,
+         spacing, lineSpacing, fontColorTop, fontColorBottom, enableShadow, shadowColor, shadowDistance,
+         enableOutline, outlineColor, outLineWidth, highQualityOutline] = properties;
   BRAK_FIELDS(fields, text, font, customFillMaterial, fontSize, size, lineOfNum, maxWidth, textAnchor,
               textAlignment, spacing, lineSpacing, fontColorTop, fontColorBottom, enableShadow, shadowColor,
               shadowDistance, enableOutline, outlineColor, outLineWidth, highQualityOutline, opacity,
@@ -105,7 +105,8 @@ void GlyphonTextMesh::RefreshMesh() {
   for (const Pass& pass : passes) {
     const Vec3 offset = pass.offset * layout.size * kOffsetUnit;
     for (const auto& [area, uv] : layout.glyphs) {
-      AppendQuad(vertices, {area.x + offset.x, area.y + offset.y, area.width, area.height}, uv, kWhite, kWhite);
+      AppendQuad(vertices, {area.x + offset.x, area.y + offset.y, area.width, area.height}, uv, kWhite,
+                 kWhite);
     }
   }
   Paint();
@@ -144,7 +145,8 @@ void GlyphonTextMesh::Submit(DrawList& list) {
   if (opacity <= 0 || !IsInView(list, GetNode(), {-extent.x, -extent.y, 2 * extent.x, 2 * extent.y})) return;
 
   const std::size_t mainLength = vertices.size() / passes.size();
-  const auto add = [&](std::span<const QuadVertex> quads, const std::shared_ptr<Material>& material, float alpha) {
+  const auto add = [&](std::span<const QuadVertex> quads, const std::shared_ptr<Material>& material,
+                       float alpha) {
     AddQuadsOnPixels(list, GetNode(), quads, FontType().GetTexture(), material.get(), alpha);
   };
   // The copies overlap, so they must fade sooner than the text itself.

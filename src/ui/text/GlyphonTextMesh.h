@@ -31,7 +31,9 @@ class GlyphonTextMesh : public Renderer {
   Font& FontType() const { return *properties.font; }
   void SetFontType(Font& value);
   const std::shared_ptr<Material>& CustomFillMaterial() const { return properties.customFillMaterial; }
-  void SetCustomFillMaterial(const std::shared_ptr<Material>& value) { Change(properties.customFillMaterial, value); }
+  void SetCustomFillMaterial(const std::shared_ptr<Material>& value) {
+    Change(properties.customFillMaterial, value);
+  }
   // Glyphs are rasterised for the size they have on the screen, so this has no bearing on the look.
   int FontSize() const { return properties.fontSize; }
   void SetFontSize(int value) { Change(properties.fontSize, value); }

@@ -1,5 +1,5 @@
-// Breaks lines by counting width units: two for an ideograph or a full-width mark, one for anything else. As a
-// component it wraps and sorts the plain label on its node.
+// Breaks lines by counting width units: two for an ideograph or a full-width mark, one for anything else. As
+// a component it wraps and sorts the plain label on its node.
 #pragma once
 
 #include <string>
