@@ -23,7 +23,7 @@ RoadPathManager& BuildRoad(int pathId, std::string_view model = "Coast1") {
 
 RoadPoint& BuildPoints(std::initializer_list<Vec3> positions) {
   Node& points = Node::Create("Points");
-  for (const Vec3 position : positions) points.CreateChild("Point").SetPosition(position);
+  for (const Vec3& position : positions) points.CreateChild("Point").SetPosition(position);
   auto& road = points.AddComponent<RoadPoint>();
   road.isLoop = false;
   road.GetPointList();
