@@ -111,14 +111,22 @@ uniform float uGloss;
 out vec4 fragment;
 
 #ifdef GLOSSY
-// A highlight with a crisp core, and the sky mirrored where the surface turns away.
-vec3 Shine() {
+// The sun's highlight, the sky mirrored above a soft horizon, and a rim where the surface turns away. Dark
+// colours shine less, which keeps rubber dull and crevices deep.
+vec3 Shine(vec3 paint) {
   vec3 normal = normalize(vNormal);
-  float facing = max(dot(normal, normalize(vToEye + TO_SUN)), 0.0);
-  float highlight = facing / (60.0 - 59.0 * facing);  // much like a power of 60, and far cheaper
-  float edge = 1.0 - min(abs(dot(normal, vToEye)), 1.0);
-  float rim = edge * edge * edge * (0.32 + 0.18 * normal.y);
-  return (SUN_LIGHT * highlight * highlight * 1.1 + SKY_LIGHT * rim) * uGloss;
+  float toSun = max(dot(normal, normalize(vToEye + TO_SUN)), 0.0);
+  float glow = toSun / (40.0 - 39.0 * toSun);  // much like a power of 40, and far cheaper
+  float highlight = glow * 0.3 + smoothstep(0.55, 0.75, glow) * 0.55;
+
+  float toEye = min(abs(dot(normal, vToEye)), 1.0);
+  float mirroredHeight = 2.0 * toEye * normal.y - vToEye.y;
+  float edge = 1.0 - toEye;
+  float sky = smoothstep(0.2, 0.45, mirroredHeight) * (0.04 + 0.2 * edge * edge);
+  float rim = edge * edge * edge * (0.4 + 0.15 * normal.y);
+
+  float brightness = max(paint.r, max(paint.g, paint.b));
+  return (SUN_LIGHT * highlight + SKY_LIGHT * (sky + rim)) * uGloss * min(0.1 + 1.2 * brightness, 1.0);
 }
 #endif
 
@@ -133,7 +141,7 @@ void main() {
   color *= texel;
 #endif
 #ifdef GLOSSY
-  color.rgb += Shine() * color.a;
+  color.rgb += Shine(color.rgb) * color.a;
 #endif
 #ifdef GRAY
   color.rgb = vec3(dot(color.rgb, vec3(0.3, 0.59, 0.11)));

@@ -14,7 +14,7 @@ Animator::Animator() = default;
 Animator::~Animator() = default;
 
 void Animator::SetTrigger(std::string_view name) {
-  if (IsLive()) parameters[std::string(name)] = {1, true};
+  if (GetNode().IsActiveInScene()) parameters[std::string(name)] = {1, true};
 }
 
 void Animator::ResetTrigger(std::string_view name) {

@@ -31,7 +31,7 @@ class Animator : public Component {
     return static_cast<std::int32_t>(hash);
   }
 
-  // A trigger stays set until a transition uses it. While the animator is not live, setting one does nothing.
+  // A trigger stays set until a transition uses it. While the node is inactive, setting one does nothing.
   void SetTrigger(std::string_view name);
   void ResetTrigger(std::string_view name);
   void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1 : 0); }

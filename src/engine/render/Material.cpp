@@ -4,6 +4,7 @@
 #include "engine/core/Forever.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/Framebuffer.h"
 #include "engine/scene/Fields.h"
 
 namespace brakkovar {
@@ -29,7 +30,7 @@ std::shared_ptr<Material> Material::Load(std::string_view path) {
 }
 
 void Material::SetTexture(const std::string& name, const RenderTarget& value) {
-  parameters[name] = &value.Buffer();
+  parameters[name] = Ref<const Framebuffer>(value.Buffer());
 }
 
 bool Material::IsTransparent() const {

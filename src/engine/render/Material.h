@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/render/Shader.h"
 
 namespace brakkovar {
@@ -20,7 +21,7 @@ struct FieldSource;
 class Material {
  public:
   BRAK_NESTED_ENUM(AlphaMode, Opaque, Mask, Blend);
-  using Parameter = std::variant<float, Vec4, const Framebuffer*>;
+  using Parameter = std::variant<float, Vec4, Ref<const Framebuffer>>;
 
   explicit Material(const Shader& shader) : shader(&shader) {}
   explicit Material(std::string_view shaderName = "Lit") : Material(Shader::Named(shaderName)) {}

@@ -97,7 +97,11 @@ void Texture::Update(int x, int y, Image patch) {
 }
 
 GpuTexture& Texture::OnDevice() const {
-  if (!uploaded) uploaded = std::make_unique<GpuTexture>(width, height, format, sampling);
+  if (!uploaded) {
+    uploaded = std::make_unique<GpuTexture>(width, height, format, sampling);
+    const bool isCovered = !waiting.empty() && waiting.front().image.pixels.size() == Bytes();
+    if (!isCovered) waiting.insert(waiting.begin(), {0, 0, Image(width, height, format)});
+  }
   if (waiting.empty()) return *uploaded;
   for (Patch& patch : waiting) {
     MultiplyAlphaIn(patch.image);

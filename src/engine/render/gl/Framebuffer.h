@@ -4,11 +4,12 @@
 #include <optional>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/render/Texture.h"
 
 namespace brakkovar {
 
-class Framebuffer {
+class Framebuffer : public Object {
  public:
   enum class Kind {
     Readable,  // a texture
@@ -17,9 +18,7 @@ class Framebuffer {
 
   explicit Framebuffer(const Rect& partOfWindow);
   Framebuffer(glm::ivec2 size, Kind kind);
-  Framebuffer(const Framebuffer&) = delete;
-  Framebuffer& operator=(const Framebuffer&) = delete;
-  ~Framebuffer();
+  ~Framebuffer() override;
 
   glm::ivec2 Origin() const { return origin; }
   glm::ivec2 Size() const { return size; }

@@ -24,7 +24,6 @@ GpuTexture::GpuTexture(int width, int height, Image::Format format, const Sampli
       glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     }
   }
-  Write(0, 0, Image(width, height, format));
 }
 
 GpuTexture::~GpuTexture() {

@@ -7,7 +7,7 @@ namespace brakkovar {
 
 class GpuTexture {
  public:
-  // It starts transparent.
+  // Its pixels are undefined until they are written.
   GpuTexture(int width, int height, Image::Format format, const Sampling& sampling);
   GpuTexture(const GpuTexture&) = delete;
   GpuTexture& operator=(const GpuTexture&) = delete;

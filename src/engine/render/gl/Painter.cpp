@@ -76,9 +76,9 @@ void SetParameters(Program& program, const Material& material) {
       program.Set(name, *number);
     } else if (const auto* vector = std::get_if<Vec4>(&parameter)) {
       program.Set(name, *vector);
-    } else {
+    } else if (const auto& picture = std::get<Ref<const Framebuffer>>(parameter)) {
       glActiveTexture(GL_TEXTURE0 + ++unit);
-      std::get<const Framebuffer*>(parameter)->BindAsTexture();
+      picture->BindAsTexture();
       glActiveTexture(GL_TEXTURE0);
       program.Set(name, unit);
     }

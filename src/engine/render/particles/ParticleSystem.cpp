@@ -95,7 +95,9 @@ ParticleSystem::~ParticleSystem() = default;
 void ParticleSystem::Play(Children children) {
   for (const auto& system : Family(children)) {
     Emitter& each = *system->emitter;
-    if (system->IsLive() && !(each.settings.loop && each.IsEmitting())) each.Start();
+    // Not IsLive: a system may be told to play while its node is being activated, before its own turn.
+    const bool isOn = system->IsEnabled() && system->GetNode().IsActiveInScene();
+    if (isOn && !(each.settings.loop && each.IsEmitting())) each.Start();
   }
 }
 

@@ -1,0 +1,231 @@
+// These draw for real, off screen, at one pixel to the unit, and read the picture back.
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ImageEffect.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TinyModel.h"
+#include "engine/scene/Prefab.h"
+#include "support/Testing.h"
+
+namespace brakkovar {
+namespace {
+
+constexpr Vec3 kRed{1, 0, 0};
+constexpr Vec3 kGreen{0, 1, 0};
+constexpr Vec3 kBlue{0, 0, 1};
+constexpr float kShade = 0.02F;
+
+// A square of 100 units.
+class Patch : public Renderer {
+ public:
+  void Submit(DrawList& list) override {
+    const QuadVertex corners[] = {{{-50, 50, 0}, {0, 0}, color},
+                                  {{50, 50, 0}, {1, 0}, color},
+                                  {{50, -50, 0}, {1, 1}, color},
+                                  {{-50, -50, 0}, {0, 1}, color}};
+    list.AddQuads(corners, texture.get(), SharedMaterial().get());
+  }
+  void Describe(Fields& fields) override {
+    Renderer::Describe(fields);
+    BRAK_FIELDS(fields, color);
+  }
+
+  Color color = kWhite;
+  std::unique_ptr<Texture> texture;
+};
+BRAK_COMPONENT(Patch);
+
+class Peephole : public Clipper {
+ public:
+  Rect ClipRect() const override { return {-20, -20, 40, 40}; }
+};
+BRAK_COMPONENT(Peephole);
+
+class Smear : public ImageEffect {
+ public:
+  bool AltersImage() const override { return on; }
+  void OnRenderImage(const RenderTarget& source, const RenderTarget& destination) override {
+    for (const char* name : {"_CenterX", "_CenterY", "_SampleDist"}) material.SetFloat(name, 0.5F);
+    material.SetFloat("_SampleStrength", 3);
+    const TemporaryTarget small(source.Width() / 8, source.Height() / 8);
+    const TemporaryTarget blurred(small.Width(), small.Height());
+    Blit(source, small);
+    Blit(small, blurred, material, 0);
+    material.SetTexture("_BlurTex", blurred);
+    Blit(source, destination, material, 1);
+  }
+
+  bool on = false;
+  Material material{"Quorvane/ImageEffect/Unlit/RadialBlur"};
+};
+
+class Drawing : public testing::Test {
+ protected:
+  void SetUp() override {
+    Screen::SetSize(800, 480);
+    Window::Open("Drawing", Window::Kind::Offscreen);
+    Graphics::Start();
+    OverrideAsset("Tiny.glb", PackGlb());
+    camera =
+        Build(
+            R"({"tag": "MainCamera", "components": {"Camera": {"projection": "Orthographic", "layers": [0]}}})")
+            .GetComponent<Camera>();
+  }
+
+  void Draw() { picture = Graphics::Screenshot(); }
+
+  // From the centre of the picture, with y up.
+  Vec3 At(int x, int y) const {
+    const std::uint8_t* pixel = picture.At(picture.width / 2 + x, picture.height / 2 - 1 - y);
+    return Vec3(pixel[0], pixel[1], pixel[2]) / 255.0F;
+  }
+
+  Ref<Camera> camera;
+  Image picture;
+};
+
+TEST_F(Drawing, QuadsStackByCameraThenOrderThenTreeAndShareADrawCall) {
+  Build(R"({"children": [
+    {"name": "Top camera", "components": {"Camera": {"projection": "Orthographic", "layers": [5], "depth": 1}}},
+    {"name": "By camera", "layer": 5, "order": -9, "at": [200, 0], "components": {"Patch": {"color": "#00ff00"}}},
+    {"name": "By order", "order": 1, "at": [-200, 0], "components": {"Patch": {"color": "#00ff00"}}},
+    {"name": "Under", "scale": [6, 1, 1], "components": {"Patch": {"color": "#ff0000"}}},
+    {"name": "By tree", "components": {"Patch": {"color": "#0000ff80"}}},
+    {"name": "Unseen", "layer": 6, "scale": 9, "components": {"Patch": {}}}]})");
+  Draw();
+  EXPECT_THAT(At(200, 0), IsNear(kGreen, kShade));
+  EXPECT_THAT(At(-200, 0), IsNear(kGreen, kShade));
+  EXPECT_THAT(At(0, 0), IsNear((kRed + kBlue) / 2.0F, kShade));
+  EXPECT_THAT(At(0, 100), IsNear(kZero, kShade));
+  EXPECT_EQ(Graphics::LastFrame().drawCalls, 2);
+}
+
+TEST_F(Drawing, ClipsIntersectAndEndWithTheirBranch) {
+  Build(R"({"children": [
+    {"name": "Outer", "components": {"Peephole": {}}, "children": [
+      {"name": "Inner", "at": [20, 0], "components": {"Peephole": {}, "Patch": {}}}]},
+    {"name": "Beside", "at": [200, 0], "components": {"Patch": {}}}]})");
+  Draw();
+  for (const int x : {0, 19, 200}) EXPECT_THAT(At(x, 0), IsNear(kOne, kShade)) << x;
+  for (const int x : {-1, 20}) EXPECT_THAT(At(x, 0), IsNear(kZero, kShade)) << x;
+}
+
+TEST_F(Drawing, ATextureShowsItsUpdatesTheRightWayUpAndCanBeGrey) {
+  const auto patch = Build(R"({"components": {"Patch": {}}})").GetComponent<Patch>();
+  patch->texture = std::make_unique<Texture>(2, 2, Image::Format::Rgba);
+  Draw();
+  Image green(1, 1);
+  green.pixels = {0, 255, 0, 255};
+  patch->texture->Update(1, 0, green);
+  Draw();
+  EXPECT_THAT(At(40, 40), IsNear(kGreen, kShade));
+  EXPECT_THAT(At(40, -40), IsNear(kZero, kShade));
+
+  patch->SetSharedMaterial(Material::Load("Materials/Gray"));
+  Draw();
+  EXPECT_THAT(At(40, 40), IsNear(Vec3(0.59F), kShade));
+}
+
+TEST_F(Drawing, MeshesShowTheirFrontsWithSmoothEdgesAndFade) {
+  Node& rigid = *Instantiate("Tiny.glb").Find("Rigid");
+  Draw();
+  EXPECT_THAT(At(-190, 10), IsNear(kRed, kShade));
+  EXPECT_THAT(At(-150, 49), IsNear(kRed / 2.0F, 0.3F));
+
+  rigid.SetLocalScale({-1, 1, 1});
+  rigid.GetComponent<MeshRenderer>()->OwnMaterial()->color.a = 0.25F;
+  Draw();
+  EXPECT_THAT(At(-210, 10), IsNear(kRed / 4.0F, kShade));
+
+  rigid.Rotate(kUp, 180);
+  Draw();
+  EXPECT_THAT(At(-190, 10), IsNear(kZero, kShade));
+}
+
+TEST_F(Drawing, ASkinFollowsItsClip) {
+  Build(R"({"base": "Tiny.glb", "at": [0, -100], "components": {"Animator": {"clip": "Slide"}}})");
+  RunSeconds(0.5);
+  Draw();
+  EXPECT_THAT(At(40, -90), IsNear(kZero, kShade));
+  EXPECT_THAT(At(60, -90), IsNear(kRed, kShade));
+}
+
+TEST_F(Drawing, CopiesInViewAndInRangeShareADrawCall) {
+  for (const Vec3& place :
+       {Vec3(0, 0, 0), Vec3(100, 0, 0), Vec3(200, 0, 0), Vec3(0, 300, 0), Vec3(0, 0, 600)}) {
+    Node& copy = Instantiate("Tiny.glb");
+    copy.SetPosition(place);
+    copy.Find("Skinned")->SetActive(false);
+  }
+  Draw();
+  EXPECT_EQ(Graphics::LastFrame().triangles, 3);
+  EXPECT_EQ(Graphics::LastFrame().drawCalls, 1);
+  for (const int x : {-190, -90, 10}) EXPECT_THAT(At(x, 10), IsNear(kRed, kShade)) << x;
+}
+
+TEST_F(Drawing, FogTakesWhatIsFarButNotTheSkyBehindIt) {
+  camera->projection = Camera::Projection::Perspective;
+  camera->GetNode().SetPosition({0, 0, 5000});
+  Build(R"({"components": {"Lighting": {"fogColor": "#00ff00", "fogStart": 100, "fogEnd": 300}}, "children": [
+    {"name": "Sky", "at": [0, 0, 1],
+     "components": {"MeshRenderer": {"quad": 9, "material": {"shader": "Sky", "color": "#0000ff"}}}},
+    {"name": "Wall", "at": [0, 0, 5200],
+     "components": {"MeshRenderer": {"quad": 50, "material": {"shader": "Unlit", "color": "#ff0000"}}}}]})");
+  Draw();
+  EXPECT_THAT(At(0, 0), IsNear((kRed + kGreen) / 2.0F, kShade));
+  EXPECT_THAT(At(300, 0), IsNear(kBlue, kShade));
+}
+
+TEST_F(Drawing, AnImageEffectCostsNothingUntilItIsOnAndSparesLaterCameras) {
+  Smear& smear = camera->GetNode().AddComponent<Smear>();
+  Build(R"({"children": [
+    {"name": "Top camera", "components": {"Camera": {"projection": "Orthographic", "layers": [5], "depth": 1}}},
+    {"name": "Blurred", "at": [250, 0], "components": {"Patch": {}}},
+    {"name": "Sharp", "layer": 5, "at": [-250, 0], "components": {"Patch": {}}}]})");
+  Draw();
+  EXPECT_EQ(Graphics::LastFrame().drawCalls, 2);
+  EXPECT_THAT(At(305, 0), IsNear(kZero, kShade));
+
+  smear.on = true;
+  Draw();
+  EXPECT_GT(At(305, 0).r, 0.2F);
+  EXPECT_THAT(At(-305, 0), IsNear(kZero, kShade));
+
+  // A smaller picture sits in the middle of the window, and the old targets are gone.
+  Screen::SetSize(400, 240);
+  Draw();
+  EXPECT_GT(At(152, 0).r, 0.2F);
+  EXPECT_THAT(At(-148, 0), IsNear(kOne, kShade));
+}
+
+TEST_F(Drawing, ADebugLineLastsItsTime) {
+  DebugDraw::SetEnabled(true);
+  DebugDraw::Line({-100, 0, 900}, {100, 0, 900}, Color(kBlue, 1), 1);
+  RunSeconds(0.9);
+  Draw();
+  EXPECT_THAT(At(0, 0), IsNear(kBlue, kShade));
+  RunSeconds(0.2);
+  Draw();
+  EXPECT_THAT(At(0, 0), IsNear(kZero, kShade));
+}
+
+TEST_F(Drawing, ParticlesAndTrailsStayWhereTheirNodeHasBeen) {
+  Node& comet = Build(R"({"at": [-300, 0], "components": {
+    "ParticleSystem": {"space": "World", "burst": 1, "size": 40, "color": "#00ff00", "sortingOrder": 1},
+    "TrailRenderer": {"life": 0.2, "width": 10, "colorOverLife": ["#ff0000"]}}})");
+  for (int frame = 0; frame < 12; ++frame) {
+    comet.SetPosition({-300 + 50 * frame, 0, 0});
+    RunFrames(1);
+  }
+  Draw();
+  EXPECT_THAT(At(-300, 15), IsNear(kGreen, kShade));
+  EXPECT_THAT(At(-200, 0), IsNear(kZero, kShade));
+  EXPECT_THAT(At(100, 0), IsNear(kRed, kShade));
+}
+
+}  // namespace
+}  // namespace brakkovar
