@@ -1,7 +1,8 @@
 // Meshes, sprites and particles. Colours are as they look on screen and leave with their alpha multiplied in,
 // so additive light is simply a colour without alpha. Whatever can be done for each vertex is done there.
 
-VARYING vec4 vColor;
+// Taken at the centroid, or a smoothed edge would get a colour from outside its triangle.
+centroid VARYING vec4 vColor;
 #ifdef TEXTURED
 VARYING vec2 vUv;
 #endif
@@ -9,7 +10,7 @@ VARYING vec2 vUv;
 VARYING float vFog;
 #endif
 #ifdef GLOSSY
-VARYING vec3 vNormal;
+centroid VARYING vec3 vNormal;
 VARYING vec3 vToEye;
 #endif
 
@@ -111,22 +112,23 @@ uniform float uGloss;
 out vec4 fragment;
 
 #ifdef GLOSSY
-// The sun's highlight, the sky mirrored above a soft horizon, and a rim where the surface turns away. Dark
-// colours shine less, which keeps rubber dull and crevices deep.
+// A spot with a crisp core, where the normal meets `halfway`.
+float Glint(vec3 normal, vec3 halfway) {
+  float aim = max(dot(normal, normalize(halfway)), 0.0);
+  float glow = aim / (45.0 - 44.0 * aim);  // much like a power of 45, and far cheaper
+  return glow * glow * 0.4 + smoothstep(0.55, 0.75, glow) * 0.4;
+}
+
+// The sun's glint, a fainter one from overhead that shows from any side, and a rim where the surface turns
+// away. Dark colours shine less, which keeps rubber dull and crevices deep.
 vec3 Shine(vec3 paint) {
   vec3 normal = normalize(vNormal);
-  float toSun = max(dot(normal, normalize(vToEye + TO_SUN)), 0.0);
-  float glow = toSun / (40.0 - 39.0 * toSun);  // much like a power of 40, and far cheaper
-  float highlight = glow * 0.3 + smoothstep(0.55, 0.75, glow) * 0.55;
-
-  float toEye = min(abs(dot(normal, vToEye)), 1.0);
-  float mirroredHeight = 2.0 * toEye * normal.y - vToEye.y;
-  float edge = 1.0 - toEye;
-  float sky = smoothstep(0.2, 0.45, mirroredHeight) * (0.04 + 0.2 * edge * edge);
-  float rim = edge * edge * edge * (0.4 + 0.15 * normal.y);
-
+  float sun = Glint(normal, vToEye + TO_SUN * 0.8);
+  float overhead = Glint(normal, vToEye + vec3(0.0, 1.3, 0.0));
+  float edge = 1.0 - min(abs(dot(normal, vToEye)), 1.0);
+  float rim = edge * edge * edge * edge * 0.5;
   float brightness = max(paint.r, max(paint.g, paint.b));
-  return (SUN_LIGHT * highlight + SKY_LIGHT * (sky + rim)) * uGloss * min(0.1 + 1.2 * brightness, 1.0);
+  return (SUN_LIGHT * sun + SKY_LIGHT * (overhead * 0.55 + rim)) * uGloss * min(0.1 + 1.2 * brightness, 1.0);
 }
 #endif
 

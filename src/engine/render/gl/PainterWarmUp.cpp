@@ -11,6 +11,10 @@ namespace {
 
 constexpr float kSpeckSize = 0.01F;
 
+bool IsForQuads(const Shader& shader) {
+  return shader.role == Shader::Role::Blended || shader.role == Shader::Role::Additive;
+}
+
 }  // namespace
 
 // Drivers compile for each texture format and for each way of blending, and only once a pixel is drawn.
@@ -23,8 +27,7 @@ void Painter::WarmUp(const Framebuffer& target) {
   const Mesh speck({.positions = {kZero, kUp * kSpeckSize, kRight * kSpeckSize}, .indices = {0, 1, 2}});
   const Texture texture(2, 2, Image::Format::Rgba, {.mipmaps = true, .repeatU = true, .repeatV = true});
   for (const Shader& shader : Shader::All()) {
-    const bool isForQuads = shader.role == Shader::Role::Blended || shader.role == Shader::Role::Additive;
-    if (shader.role != Shader::Role::Effect && (target.HasDepth() || isForQuads))
+    if (shader.role != Shader::Role::Effect && (target.HasDepth() || IsForQuads(shader)))
       WarmUp(shader, speck, texture);
   }
 }
@@ -42,6 +45,7 @@ void Painter::WarmUp(const Shader& shader, const Mesh& speck, const Texture& tex
                       .joints = withJoints};
       Prepare(item);
       DrawMeshes(std::array{&item});
+      if (IsForQuads(shader)) quads.Draw(std::array<DrawList::PackedVertex, 4>{});
     }
   };
 
