@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "app/wiring/Wiring.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Assets.h"
@@ -19,7 +20,9 @@ void RequireAssets() {
 }
 
 // Wherever a lower floor needs a higher one, the two are introduced here.
-void ConnectFloors() {}
+void ConnectFloors() {
+  ConnectRace();
+}
 
 }  // namespace
 

@@ -7,6 +7,8 @@
 namespace brakkovar {
 
 void RaceTest::WriteLevel(const TestLevel& level) {
+  OverrideAsset("Road/Coast1.json", "{}");
+  OverrideAsset("Environment/Coast.json", "{}");
   OverrideAsset(
       "Data/GameLevelData.csv",
       fmt::format(

@@ -16,6 +16,9 @@
 #include "race/items/CreatePropManager.h"
 #include "race/items/LiBaoProp.h"
 #include "race/road/RoadPathManager.h"
+#include "ui/flow/LoadingPage.h"
+#include "ui/input/EventLayerController.h"
+#include "ui/input/PublicSceneObject.h"
 
 namespace brakkovar {
 
@@ -31,7 +34,7 @@ int ReportedLevel() {
 }
 
 void BlockInput() {
-  // AWAITS ui: EventLayerController::Instance()->SetEventLayer(EventLayer::Nothing);
+  EventLayerController::Instance()->SetEventLayer(EventLayer::Nothing);
 }
 
 }  // namespace
@@ -95,7 +98,7 @@ void GameController::Reborn() {
 void GameController::FinishGame(bool isWin) {
   RaceServices::Get().ShowSpacedInterstitial();
   RaceServices::Get().ReportResult(ReportedLevel(), isWin);
-  // AWAITS ui: PublicSceneObject::Instance().SetIsReceiveAndroidBackKeyEvent(false);
+  PublicSceneObject::Instance().SetIsReceiveAndroidBackKeyEvent(false);
 
   // In this order: a won race takes no more changes of rank.
   CarManager::Instance()->SetFinalRank();
@@ -136,7 +139,7 @@ void GameController::RestartGame() {
   } else {
     GlobalConst::SceneName = SceneType::GameScene;
   }
-  // AWAITS ui: LoadingPage::Instance()->LoadScene();
+  LoadingPage::Instance()->LoadScene();
 }
 
 }  // namespace brakkovar

@@ -5,6 +5,7 @@
 #include "data/save/PlayerData.h"
 #include "race/control/GameController.h"
 #include "race/props/PropControl.h"
+#include "ui/guide/UIGuideControllor.h"
 
 namespace brakkovar {
 
@@ -43,7 +44,12 @@ void GuideItem::Describe(Fields& fields) {
 
 void GuideItem::GetItem(Ref<PropControl> collector) {
   if (!collector || !collector->isPlayer || PlayerData::Instance().IsWuJinGameMode()) return;
-  DueStep(curStep);  // AWAITS UIGuideControllor (the lead puts it back)
+  const Ref<UIGuideControllor> overlay = UIGuideControllor::Instance();
+  if (const auto step = DueStep(curStep); step && overlay) {
+    GameController::Instance()->PauseGame();
+    overlay->Show(*step);
+    overlay->ShowBubbleTipByID(static_cast<int>(*step));
+  }
   GetNode().SetActive(false);
   CollectInfoEvent::SendEvent(CollectInfoEvent::EventType::Guide, {"Step", EnumName(curStep)});
 }

@@ -1,0 +1,8 @@
+// Each of these introduces one part of the game to the lower floors, which know it only by a role.
+#pragma once
+
+namespace brakkovar {
+
+void ConnectRace();
+
+}  // namespace brakkovar
