@@ -38,7 +38,8 @@ TEST(Driver, AFailedCommandSaysWhichAndWhy) {
       {"shot /no/such/folder.png", "folder.png"}};
   Driver game({.scene = ""});
   for (const auto& [command, complaint] : cases) {
-    EXPECT_THAT([&, line = command] { game.Run(line); }, ThrowsMessage<CommandError>(HasSubstr(complaint)));
+    const auto run = [&game, line = command] { game.Run(line); };
+    EXPECT_THAT(run, ThrowsMessage<CommandError>(HasSubstr(complaint)));
   }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Forever.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/platform/QuietProbe.h"
 
 namespace brakkovar {
 namespace {
@@ -41,6 +42,15 @@ Mix_Chunk* ChunkOf(const std::string& clip) {
   Mix_Chunk*& chunk = TheMixer().chunks[clip];
   if (chunk == nullptr) chunk = Checked(Mix_LoadWAV(Assets::Locate(clip).value_or("").c_str()), clip);
   return chunk;
+}
+
+bool OpenMixer() {
+  constexpr int kRate = 44100;
+  constexpr int kStereo = 2;
+  constexpr int kBufferFrames = 1024;
+  const QuietProbe quiet;
+  return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+         Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) == 0;
 }
 
 class SoundVoice : public Voice {
@@ -77,11 +87,7 @@ class MusicVoice : public Voice {
 }  // namespace
 
 void AudioDevice::Open() {
-  constexpr int kRate = 44100;
-  constexpr int kStereo = 2;
-  constexpr int kBufferFrames = 1024;
-  TheMixer().isOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                      Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) == 0;
+  TheMixer().isOpen = OpenMixer();
   if (TheMixer().isOpen) {
     Mix_AllocateChannels(kChannelCount);
   } else {

@@ -83,6 +83,8 @@ void HttpCall::Transfer::Start(const HttpRequest& request) {
   curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L);
   // Requests are rare, so no connection is kept open for the next.
   curl_easy_setopt(handle, CURLOPT_FORBID_REUSE, 1L);
+  // Giving up on a request must not wait for a slow name lookup to end.
+  curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
   curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, Receive);
   curl_easy_setopt(handle, CURLOPT_WRITEDATA, &reply.text);
   if (request.body) {

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Forever.h"
+#include "engine/platform/QuietProbe.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SdlInput.h"
 #include "engine/scene/World.h"
@@ -41,6 +42,7 @@ void StartVideo(Window::Kind kind) {
   if (kind == Window::Kind::Offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   }
+  const QuietProbe quiet;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot reach a display");
 
   // With no display SDL falls back on a driver that shows nothing, and the game would run unseen.
@@ -60,6 +62,7 @@ SDL_Window* CreateGlWindow(const std::string& title) {
   }
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
+  const QuietProbe quiet;
   SDL_Window* window =
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::Width(),
                        Screen::Height(), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

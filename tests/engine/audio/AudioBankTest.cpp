@@ -1,10 +1,14 @@
 #include <cstdlib>
+#include <filesystem>
+#include <thread>
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioBank.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/ClipLength.h"
 #include "engine/core/Assets.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Files.h"
 #include "engine/scene/Prefab.h"
 #include "support/Testing.h"
 
@@ -70,6 +74,30 @@ TEST_P(AudioBankTest, AnUnknownIdOrADamagedClipIsAnErrorThatNamesIt) {
 
 INSTANTIATE_TEST_SUITE_P(Driver, AudioBankTest, testing::Values("dummy", "absent"),
                          [](const auto& test) { return test.param; });
+
+TEST(AudioDevice, WhatIsPlayedReachesTheLoudspeakerUnlessItsCategoryIsSilenced) {
+  const std::string recording = DataFolder::Path() + "recording.raw";
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+  const auto isHeard = [&](const char* id, AudioCategory silenced) {
+    constexpr std::uintmax_t kQuarterSecond = 44100;
+    AudioDevice::Open();
+    AudioBank& bank = *Instantiate("Audio/AudioContainer").GetComponent<AudioBank>();
+    bank.SetVolume(silenced, 0);
+    bank.Play(id);
+    const std::uintmax_t enough = std::filesystem::file_size(recording) + kQuarterSecond;
+    while (std::filesystem::file_size(recording) < enough)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    Engine::Shutdown();
+    AudioDevice::Close();
+    return ReadWholeFile(recording).find_first_not_of('\0') != std::string::npos;
+  };
+
+  EXPECT_TRUE(isHeard("Bang", AudioCategory::Music));
+  EXPECT_FALSE(isHeard("Bang", AudioCategory::Sound));
+  EXPECT_TRUE(isHeard("GameBackground", AudioCategory::Sound));
+  EXPECT_FALSE(isHeard("GameBackground", AudioCategory::Music));
+}
 
 }  // namespace
 }  // namespace brakkovar
