@@ -9,7 +9,7 @@ void TurnplateData::AddAward(int sector) const {
   PlayerData& player = PlayerData::Instance();
   const std::string& type = GetItemType(sector);
   const int count = GetAwardCount(sector);
-  if (type == kPhoneCredit) {
+  if (IsPhoneCredit(sector)) {
     player.SetHuaFeiAmount(player.GetHuaFeiAmount() + static_cast<float>(count));
     return;
   }

@@ -13,6 +13,7 @@ class TurnplateData : public DesignTable<TurnplateData> {
   const std::string& GetSpriteName(int sector) const { return Text("SpriteName", sector + 1); }
   // The name of an ItemType, or kPhoneCredit.
   const std::string& GetItemType(int sector) const { return Text("ItemType", sector + 1); }
+  bool IsPhoneCredit(int sector) const { return GetItemType(sector) == kPhoneCredit; }
   const std::string& GetAwardName(int sector) const { return Text("AwardName", sector + 1); }
   int GetProbability(int sector) const { return Int("Probability", sector + 1); }
 
