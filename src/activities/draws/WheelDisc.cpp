@@ -29,7 +29,7 @@ void WheelDisc::Describe(Fields& fields) {
 void WheelDisc::AddPrizes() {
   const TurnplateData& table = TurnplateData::Instance();
   for (int slot = 0; slot < WheelDraw::kSlotCount; ++slot) {
-    Node& sector = Instantiate("UIScene/WheelPrize", GetNode());
+    Node& sector = Instantiate("Activities/WheelPrize", GetNode());
     sector.SetLocalRotation(AngleAxis(-AngleOf(slot), kForward));
     RewardTile& tile = *sector.GetComponent<RewardTile>();
     if (table.IsPhoneCredit(slot)) {
