@@ -22,6 +22,7 @@ void RequireAssets() {
 // Wherever a lower floor needs a higher one, the two are introduced here.
 void ConnectFloors() {
   ConnectRace();
+  ConnectActivities();
 }
 
 }  // namespace

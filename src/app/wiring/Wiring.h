@@ -4,5 +4,6 @@
 namespace brakkovar {
 
 void ConnectRace();
+void ConnectActivities();
 
 }  // namespace brakkovar
