@@ -19,10 +19,14 @@ struct Span {
 };
 using Spans = std::vector<Span>;
 
-Spans Sliced(float length, float natural, float lowBorder, float highBorder) {
+// The factor by which all four borders shrink when there is no room for them, so that corners stay round.
+float BorderSqueeze(Vec2 size, Vec4 border) {
+  const Vec2 needed{border[0] + border[2], border[1] + border[3]};
+  return 1 / std::max({1.0F, needed.x / size.x, needed.y / size.y});
+}
+
+Spans Sliced(float length, float natural, float lowBorder, float highBorder, float squeeze) {
   if (lowBorder + highBorder == 0) return {{0, length, 0, 1}};
-  // The borders shrink together once there is no room for both.
-  const float squeeze = std::min(1.0F, length / (lowBorder + highBorder));
   const float low = lowBorder * squeeze;
   const float high = length - highBorder * squeeze;
   return {{0, low, 0, lowBorder / natural},
@@ -87,13 +91,15 @@ void Sprite::Submit(DrawList& list) {
   if (sprite == nullptr || color.a <= 0) return;
   const Vec2 drawn = DrawnSize();
   const Vec2 corner = -drawn * pivot;
+  if (drawn.x <= 0 || drawn.y <= 0) return;
   if (!IsInView(list, GetNode(), {corner.x, corner.y, drawn.x, drawn.y})) return;
 
+  const float squeeze = BorderSqueeze(drawn, sprite->border);
   const auto spansAlong = [&](int axis, float clipStart, float clipLength) {
     const float natural = sprite->Size()[axis];
     Spans spans = sizing == Sizing::Tile
                       ? Tiled(drawn[axis], natural)
-                      : Sliced(drawn[axis], natural, sprite->border[axis], sprite->border[axis + 2]);
+                      : Sliced(drawn[axis], natural, sprite->border[axis], sprite->border[axis + 2], squeeze);
     Cut(spans, drawn[axis] * Clamp01(clipStart), drawn[axis] * Clamp01(clipStart + clipLength));
     return spans;
   };
