@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include <malloc.h>
+
 #include "app/wiring/Wiring.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioDevice.h"
@@ -17,6 +19,13 @@ void RequireAssets() {
   if (!std::filesystem::is_directory(Assets::Folder())) {
     throw std::runtime_error("the game's assets are not at " + Assets::Folder());
   }
+}
+
+// Left alone, the C library comes to keep blocks as big as a world's textures on its heap, and never gives
+// their memory back.
+void ReturnBigBlocksWhenFreed() {
+  constexpr int kBigBytes = 1024 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kBigBytes);
 }
 
 // Wherever a lower floor needs a higher one, the two are introduced here.
@@ -36,6 +45,7 @@ void OpenDisplay(Window::Kind kind) {
 
 void Boot(std::string_view scene) {
   RequireAssets();
+  ReturnBigBlocksWhenFreed();
   ConnectFloors();
   if (!scene.empty()) World::Get().LoadSceneNow(scene);
 }
