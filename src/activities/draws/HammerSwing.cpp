@@ -8,9 +8,9 @@ namespace brakkovar {
 namespace {
 
 // Angles of the hammer.
-constexpr float kRaised = 0;
-constexpr float kWoundUp = -55;
-constexpr float kOnEgg = 40;
+constexpr float kRaised = -15;
+constexpr float kWoundUp = -65;
+constexpr float kOnEgg = 18;
 
 constexpr int kKnocks = 2;
 constexpr float kKnockSeconds = 0.15F;  // down, and as long up

@@ -18,7 +18,7 @@ void RewardTile::SetReward(const Reward& reward) {
 
 void RewardTile::SetPrize(std::string_view iconName, int count) {
   icon->SetSprite(iconName);
-  countText->SetText(fmt::format("X{}", count));
+  countText->SetText(fmt::format("x{}", count));
 }
 
 void RewardTile::SetPrize(std::string_view iconName) {
