@@ -5,12 +5,14 @@
 
 #include <malloc.h>
 
+#include "app/DesktopHost.h"
 #include "app/wiring/Wiring.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Assets.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/World.h"
+#include "offers/PayJsonData.h"
 
 namespace brakkovar {
 namespace {
@@ -32,6 +34,8 @@ void ReturnBigBlocksWhenFreed() {
 void ConnectFloors() {
   ConnectRace();
   ConnectActivities();
+  Host::Connect<DesktopHost>();
+  GiftConfiguration::Connect<StoredGiftConfiguration>();
 }
 
 }  // namespace
@@ -47,6 +51,7 @@ void Boot(std::string_view scene) {
   RequireAssets();
   ReturnBigBlocksWhenFreed();
   ConnectFloors();
+  DesktopHost::SendEdition();
   if (!scene.empty()) World::Get().LoadSceneNow(scene);
 }
 

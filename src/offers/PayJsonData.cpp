@@ -157,7 +157,7 @@ std::vector<int> PayJsonData::GetSignInDaysToShow(const Entry& gift) {
 }
 
 void PayJsonData::SetSignInDaysToShow(const Entry& gift, const std::vector<int>& days) {
-  Put({gift.name, "SignInDaysToShow"}, TextCodec::Join(days));
+  SetProperty(gift.name, "SignInDaysToShow", TextCodec::Join(days));
 }
 
 std::optional<std::vector<int>> PayJsonData::GetLevelsArrayToShow(const Entry& gift) {
@@ -166,7 +166,7 @@ std::optional<std::vector<int>> PayJsonData::GetLevelsArrayToShow(const Entry& g
 }
 
 void PayJsonData::SetLevelsArrayToShow(const Entry& gift, const std::vector<int>& levels) {
-  Put({gift.name, "LevelToShow"}, TextCodec::Join(levels));
+  SetProperty(gift.name, "LevelToShow", TextCodec::Join(levels));
 }
 
 Vec3 PayJsonData::GetNowBuyOnClickArea(PayType payType) {

@@ -50,40 +50,48 @@ class PayJsonData : public JsonStore, public SingletonBase<PayJsonData> {
 
   // Whether button texts come from here rather than from PayData.
   bool GetIsJsonCtrlBt() { return ReadLenient<bool>({"JsonCtrlBt"}); }
-  void SetIsJsonCtrlBt(bool value) { Put({"JsonCtrlBt"}, value); }
+  void SetIsJsonCtrlBt(bool value) { SetProperty("JsonCtrlBt", value); }
   // Whether the first hint opens with the button text.
   bool GetHintTextDependOnBt() { return ReadLenient<bool>({"HintTextDependOnBt"}); }
-  void SetHintTextDependOnBt(bool value) { Put({"HintTextDependOnBt"}, value); }
+  void SetHintTextDependOnBt(bool value) { SetProperty("HintTextDependOnBt", value); }
   bool GetBtNeedShowCost() { return ReadLenient<bool>({"BtNeedShowCost"}); }
-  void SetBtNeedShowCost(bool value) { Put({"BtNeedShowCost"}, value); }
+  void SetBtNeedShowCost(bool value) { SetProperty("BtNeedShowCost", value); }
   int GetFreeRebornTimes() { return ReadStrict<int>({"FreeRebornTimes"}); }
-  void SetFreeRebornTimes(int value) { Put({"FreeRebornTimes"}, value); }
+  void SetFreeRebornTimes(int value) { SetProperty("FreeRebornTimes", value); }
 
   // --- When an offer is made
 
   bool GetIsActivedState(const Entry& gift) { return ReadLenient<bool>({gift.name, "Active"}); }
-  void SetIsActivedState(const Entry& gift, bool value) { Put({gift.name, "Active"}, value); }
+  void SetIsActivedState(const Entry& gift, bool value) { SetProperty(gift.name, "Active", value); }
   bool GetIsAsReplenishGift(const Entry& gift) { return ReadLenient<bool>({gift.name, "AsReplenishGift"}); }
-  void SetIsAsReplenishGift(const Entry& gift, bool value) { Put({gift.name, "AsReplenishGift"}, value); }
+  void SetIsAsReplenishGift(const Entry& gift, bool value) {
+    SetProperty(gift.name, "AsReplenishGift", value);
+  }
   // Every how many visits an automatic offer opens.
   int GetParameterA(const Entry& gift) { return ReadLenient<int>({gift.name, "ParameterA"}); }
-  void SetParameterA(const Entry& gift, int value) { Put({gift.name, "ParameterA"}, value); }
+  void SetParameterA(const Entry& gift, int value) { SetProperty(gift.name, "ParameterA", value); }
   bool GetLevelLimitActiveState(const Entry& gift) {
     return ReadLenient<bool>({gift.name, "LevelLimitActive"});
   }
-  void SetLevelLimitActive(const Entry& gift, bool value) { Put({gift.name, "LevelLimitActive"}, value); }
+  void SetLevelLimitActive(const Entry& gift, bool value) {
+    SetProperty(gift.name, "LevelLimitActive", value);
+  }
   int GetMinLevelToShow(const Entry& gift) { return ReadLenient<int>({gift.name, "MinLevelToShow"}); }
-  void SetMinLevelToShow(const Entry& gift, int value) { Put({gift.name, "MinLevelToShow"}, value); }
+  void SetMinLevelToShow(const Entry& gift, int value) { SetProperty(gift.name, "MinLevelToShow", value); }
   int GetMaxRoleLevelToShow(const Entry& gift) { return ReadLenient<int>({gift.name, "MaxRoleLevelToShow"}); }
-  void SetMaxRoleLevelToShow(const Entry& gift, int value) { Put({gift.name, "MaxRoleLevelToShow"}, value); }
+  void SetMaxRoleLevelToShow(const Entry& gift, int value) {
+    SetProperty(gift.name, "MaxRoleLevelToShow", value);
+  }
   bool GetDateLimitActiveState(const Entry& gift) {
     return ReadLenient<bool>({gift.name, "DateLimitActive"});
   }
-  void SetDateLimitActiveState(const Entry& gift, bool value) { Put({gift.name, "DateLimitActive"}, value); }
+  void SetDateLimitActiveState(const Entry& gift, bool value) {
+    SetProperty(gift.name, "DateLimitActive", value);
+  }
   int GetGiftShowTimes(const Entry& gift) { return ReadLenient<int>({gift.name, "ShowTimes"}); }
-  void SetGiftShowTimes(const Entry& gift, int value) { Put({gift.name, "ShowTimes"}, value); }
+  void SetGiftShowTimes(const Entry& gift, int value) { SetProperty(gift.name, "ShowTimes", value); }
   int GetGiftID(const Entry& gift) { return ReadLenient<int>({gift.name, "GiftID"}); }
-  void SetGiftID(const Entry& gift, int value) { Put({gift.name, "GiftID"}, value); }
+  void SetGiftID(const Entry& gift, int value) { SetProperty(gift.name, "GiftID", value); }
   std::vector<int> GetSignInDaysToShow(const Entry& gift);
   void SetSignInDaysToShow(const Entry& gift, const std::vector<int>& days);
   // No list while the offer is not active.
@@ -98,14 +106,14 @@ class PayJsonData : public JsonStore, public SingletonBase<PayJsonData> {
   std::vector<std::string> GetGiftItemsNameArr(PayType payType);
   std::vector<int> GetGiftItemsCountsArr(PayType payType);
   std::string GetContent(const Entry& gift) { return RewardText({gift.name, "Content"}); }
-  void SetContent(const Entry& gift, std::string_view value) { Put({gift.name, "Content"}, value); }
+  void SetContent(const Entry& gift, std::string_view value) { SetProperty(gift.name, "Content", value); }
 
   // --- What a revive costs
 
   bool GetUsePropsState(const Entry& gift) { return ReadLenient<bool>({gift.name, "UseProps"}); }
-  void SetUsePropsState(const Entry& gift, bool value) { Put({gift.name, "UseProps"}, value); }
+  void SetUsePropsState(const Entry& gift, bool value) { SetProperty(gift.name, "UseProps", value); }
   std::string GetPropsCost(const Entry& gift) { return RewardText({gift.name, "PropsCost"}); }
-  void SetPropsCost(const Entry& gift, std::string_view value) { Put({gift.name, "PropsCost"}, value); }
+  void SetPropsCost(const Entry& gift, std::string_view value) { SetProperty(gift.name, "PropsCost", value); }
   ItemType GetPropsCostType(const Entry& gift) { return PropsCost(gift).Type(); }
   int GetPropsCostCount(const Entry& gift) { return PropsCost(gift).count; }
   std::string GetPropsCostIcon(const Entry& gift) { return PropsCost(gift).Icon(); }
@@ -113,71 +121,83 @@ class PayJsonData : public JsonStore, public SingletonBase<PayJsonData> {
   // --- How its dialog looks
 
   std::string GetGiftTitle(const Entry& gift) { return ReadLenient<std::string>({gift.name, "Title"}); }
-  void SetGiftTitle(const Entry& gift, std::string_view value) { Put({gift.name, "Title"}, value); }
+  void SetGiftTitle(const Entry& gift, std::string_view value) { SetProperty(gift.name, "Title", value); }
   std::string GetButtonText(const Entry& gift) { return ReadLenient<std::string>({gift.name, "ButtonText"}); }
-  void SetButtonText(const Entry& gift, std::string_view value) { Put({gift.name, "ButtonText"}, value); }
+  void SetButtonText(const Entry& gift, std::string_view value) {
+    SetProperty(gift.name, "ButtonText", value);
+  }
   bool GetNeedShowCancelBt(const Entry& gift) { return ReadLenient<bool>({gift.name, "ShowCancelBt"}); }
-  void SetNeedShowCancelBt(const Entry& gift, bool value) { Put({gift.name, "ShowCancelBt"}, value); }
+  void SetNeedShowCancelBt(const Entry& gift, bool value) { SetProperty(gift.name, "ShowCancelBt", value); }
   std::string GetCloseBtSprite(const Entry& gift) {
     return ReadLenient<std::string>({gift.name, "CloseBtSprite"});
   }
   void SetCloseBtSprite(const Entry& gift, std::string_view value) {
-    Put({gift.name, "CloseBtSprite"}, value);
+    SetProperty(gift.name, "CloseBtSprite", value);
   }
   Vec3 GetCloseBtScale(const Entry& gift) { return Vec3(ReadLenient<float>({gift.name, "CloseBtScale"})); }
-  void SetCloseBtScale(const Entry& gift, float value) { Put({gift.name, "CloseBtScale"}, value); }
+  void SetCloseBtScale(const Entry& gift, float value) { SetProperty(gift.name, "CloseBtScale", value); }
   Vec3 GetNowBuyOnClickArea(PayType payType);
 
   bool GetDescText1ActiveState(const Entry& gift) {
     return ReadLenient<bool>({gift.name, "DescText1Active"});
   }
-  void SetDescText1Active(const Entry& gift, bool value) { Put({gift.name, "DescText1Active"}, value); }
+  void SetDescText1Active(const Entry& gift, bool value) { SetProperty(gift.name, "DescText1Active", value); }
   std::string GetDescText1(const Entry& gift) { return ReadLenient<std::string>({gift.name, "DesctText1"}); }
-  void SetDescText1(const Entry& gift, std::string_view value) { Put({gift.name, "DesctText1"}, value); }
+  void SetDescText1(const Entry& gift, std::string_view value) {
+    SetProperty(gift.name, "DesctText1", value);
+  }
 
   bool GetDescText2ActiveState(const Entry& gift) {
     return ReadLenient<bool>({gift.name, "DescText2Active"});
   }
-  void SetDescText2Active(const Entry& gift, bool value) { Put({gift.name, "DescText2Active"}, value); }
+  void SetDescText2Active(const Entry& gift, bool value) { SetProperty(gift.name, "DescText2Active", value); }
   std::string GetDescText2(const Entry& gift) { return ReadLenient<std::string>({gift.name, "DesctText2"}); }
-  void SetDescText2(const Entry& gift, std::string_view value) { Put({gift.name, "DesctText2"}, value); }
+  void SetDescText2(const Entry& gift, std::string_view value) {
+    SetProperty(gift.name, "DesctText2", value);
+  }
 
   bool GetHintText1ActiveState(const Entry& gift) {
     return ReadLenient<bool>({gift.name, "HintText1Active"});
   }
-  void SetHintText1ActiveState(const Entry& gift, bool value) { Put({gift.name, "HintText1Active"}, value); }
+  void SetHintText1ActiveState(const Entry& gift, bool value) {
+    SetProperty(gift.name, "HintText1Active", value);
+  }
   std::string GetHintText1(const Entry& gift) { return ReadLenient<std::string>({gift.name, "HintText1"}); }
-  void SetHintText1(const Entry& gift, std::string_view value) { Put({gift.name, "HintText1"}, value); }
+  void SetHintText1(const Entry& gift, std::string_view value) { SetProperty(gift.name, "HintText1", value); }
   int GetHint1FontSize(const Entry& gift) { return ReadStrict<int>({gift.name, "Hint1FontSize"}); }
-  void SetHint1FontSize(const Entry& gift, int value) { Put({gift.name, "Hint1FontSize"}, value); }
+  void SetHint1FontSize(const Entry& gift, int value) { SetProperty(gift.name, "Hint1FontSize", value); }
   Color GetHintText1Color(const Entry& gift) { return ReadColor({gift.name, "Hint1Color"}); }
-  void SetHintText1Color(const Entry& gift, Color value) { Put({gift.name, "Hint1Color"}, ColorText(value)); }
+  void SetHintText1Color(const Entry& gift, Color value) {
+    SetProperty(gift.name, "Hint1Color", ColorText(value));
+  }
   Color GetHintText1ShadowColor(const Entry& gift) { return ReadColor({gift.name, "Hint1ShadowColor"}); }
   void SetHintText1ShadowColor(const Entry& gift, Color value) {
-    Put({gift.name, "Hint1ShadowColor"}, ColorText(value));
+    SetProperty(gift.name, "Hint1ShadowColor", ColorText(value));
   }
   Color GetHintText1OutlineColor(const Entry& gift) { return ReadColor({gift.name, "Hint1OutlineColor"}); }
   void SetHintText1OutlineColor(const Entry& gift, Color value) {
-    Put({gift.name, "Hint1OutlineColor"}, ColorText(value));
+    SetProperty(gift.name, "Hint1OutlineColor", ColorText(value));
   }
 
   bool GetHintText2ActiveState(const Entry& gift) {
     return ReadLenient<bool>({gift.name, "HintText2Active"});
   }
-  void SetHintText2Active(const Entry& gift, bool value) { Put({gift.name, "HintText2Active"}, value); }
+  void SetHintText2Active(const Entry& gift, bool value) { SetProperty(gift.name, "HintText2Active", value); }
   std::string GetHintText2(const Entry& gift) { return ReadLenient<std::string>({gift.name, "HintText2"}); }
-  void SetHintText2(const Entry& gift, std::string_view value) { Put({gift.name, "HintText2"}, value); }
+  void SetHintText2(const Entry& gift, std::string_view value) { SetProperty(gift.name, "HintText2", value); }
   int GetHint2FontSize(const Entry& gift) { return ReadStrict<int>({gift.name, "Hint2FontSize"}); }
-  void SetHint2FontSize(const Entry& gift, int value) { Put({gift.name, "Hint2FontSize"}, value); }
+  void SetHint2FontSize(const Entry& gift, int value) { SetProperty(gift.name, "Hint2FontSize", value); }
   Color GetHintText2Color(const Entry& gift) { return ReadColor({gift.name, "Hint2Color"}); }
-  void SetHintText2Color(const Entry& gift, Color value) { Put({gift.name, "Hint2Color"}, ColorText(value)); }
+  void SetHintText2Color(const Entry& gift, Color value) {
+    SetProperty(gift.name, "Hint2Color", ColorText(value));
+  }
   Color GetHintText2ShadowColor(const Entry& gift) { return ReadColor({gift.name, "Hint2ShadowColor"}); }
   void SetHintText2ShadowColor(const Entry& gift, Color value) {
-    Put({gift.name, "Hint2ShadowColor"}, ColorText(value));
+    SetProperty(gift.name, "Hint2ShadowColor", ColorText(value));
   }
   Color GetHintText2OutlineColor(const Entry& gift) { return ReadColor({gift.name, "Hint2OutlineColor"}); }
   void SetHintText2OutlineColor(const Entry& gift, Color value) {
-    Put({gift.name, "Hint2OutlineColor"}, ColorText(value));
+    SetProperty(gift.name, "Hint2OutlineColor", ColorText(value));
   }
 
  private:

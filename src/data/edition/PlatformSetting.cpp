@@ -1,5 +1,7 @@
 #include "data/edition/PlatformSetting.h"
 
+#include <algorithm>
+
 #include "data/Roles.h"
 #include "data/save/PlayerData.h"
 #include "data/services/AudioManger.h"
@@ -10,6 +12,44 @@ namespace {
 constexpr std::string_view kFirstCommonGift = "4";
 constexpr std::string_view kFallbackPhoneInfo =
     R"({"IMEI":"XXXX","IMSI":"XXX","MAC":"XXXX","versionCode":"1","channelid":"1000"})";
+
+struct Message {
+  std::string_view name;
+  void (PlatformSetting::*receive)(std::string_view);
+};
+
+#define BRAK_MESSAGE(name)        \
+  Message {                       \
+#name, &PlatformSetting::name \
+  }
+constexpr Message kMessages[] = {
+    BRAK_MESSAGE(SetCommonGift),
+    BRAK_MESSAGE(SetOpenCommonGiftType),
+    BRAK_MESSAGE(SetATypeBagState),
+    BRAK_MESSAGE(SetBTypeBagState),
+    BRAK_MESSAGE(SetCTypeBagState),
+    BRAK_MESSAGE(SetPlayBreathingEffectState),
+    BRAK_MESSAGE(SetPlayFingerGuideState),
+    BRAK_MESSAGE(SetPlatformType),
+    BRAK_MESSAGE(SetChannelType),
+    BRAK_MESSAGE(SetPayVersionType),
+    BRAK_MESSAGE(SetShowMoreGame),
+    BRAK_MESSAGE(SetShowAboutInfo),
+    BRAK_MESSAGE(SetTelephoneNumber),
+    BRAK_MESSAGE(UpdatePayVersionData),
+    BRAK_MESSAGE(SetPayVersionEnable),
+    BRAK_MESSAGE(SetGameMusicEnable),
+    BRAK_MESSAGE(SetOpenActivity),
+    BRAK_MESSAGE(SetOpenExchangeActivity),
+    BRAK_MESSAGE(SetOpenSmashEgg),
+    BRAK_MESSAGE(SetOpenLuckyNumbersActivity),
+    BRAK_MESSAGE(SetOpenClearanceRedPaper),
+    BRAK_MESSAGE(SetOpenGamePlayingActivity),
+    BRAK_MESSAGE(SetPayButtonText),
+    BRAK_MESSAGE(SetIsShowComplainBtn),
+    BRAK_MESSAGE(SetIsShowedMonthCardGift),
+    BRAK_MESSAGE(SetMonthCardGiftAutoRenewState),
+};
 
 // A flag, or the number of an enumeration's value.
 template <class T>
@@ -51,6 +91,8 @@ void PlatformSetting::OnCreate() {
   GetNode().KeepAcrossScenes();
   GetNode().SetName(std::string(kNodeName));
   Init();
+  // What the host has already said must hold before the first screen is built.
+  HostMessages::Deliver();
 }
 
 void PlatformSetting::Init() {
@@ -77,45 +119,17 @@ bool PlatformSetting::IsNoAotuGiftVer() const {
 
 // --- Messages from the host
 
+std::vector<std::string_view> PlatformSetting::MessageNames() {
+  std::vector<std::string_view> names;
+  for (const Message& message : kMessages) names.push_back(message.name);
+  return names;
+}
+
 bool PlatformSetting::OnHostMessage(std::string_view message, const std::string& text) {
-  using Handler = void (PlatformSetting::*)(std::string_view);
-#define BRAK_MESSAGE(name) \
-  { #name, &PlatformSetting::name }
-  static constexpr std::pair<std::string_view, Handler> kHandlers[] = {
-      BRAK_MESSAGE(SetCommonGift),
-      BRAK_MESSAGE(SetOpenCommonGiftType),
-      BRAK_MESSAGE(SetATypeBagState),
-      BRAK_MESSAGE(SetBTypeBagState),
-      BRAK_MESSAGE(SetCTypeBagState),
-      BRAK_MESSAGE(SetPlayBreathingEffectState),
-      BRAK_MESSAGE(SetPlayFingerGuideState),
-      BRAK_MESSAGE(SetPlatformType),
-      BRAK_MESSAGE(SetChannelType),
-      BRAK_MESSAGE(SetPayVersionType),
-      BRAK_MESSAGE(SetShowMoreGame),
-      BRAK_MESSAGE(SetShowAboutInfo),
-      BRAK_MESSAGE(SetTelephoneNumber),
-      BRAK_MESSAGE(UpdatePayVersionData),
-      BRAK_MESSAGE(SetPayVersionEnable),
-      BRAK_MESSAGE(SetGameMusicEnable),
-      BRAK_MESSAGE(SetOpenActivity),
-      BRAK_MESSAGE(SetOpenExchangeActivity),
-      BRAK_MESSAGE(SetOpenSmashEgg),
-      BRAK_MESSAGE(SetOpenLuckyNumbersActivity),
-      BRAK_MESSAGE(SetOpenClearanceRedPaper),
-      BRAK_MESSAGE(SetOpenGamePlayingActivity),
-      BRAK_MESSAGE(SetPayButtonText),
-      BRAK_MESSAGE(SetIsShowComplainBtn),
-      BRAK_MESSAGE(SetIsShowedMonthCardGift),
-      BRAK_MESSAGE(SetMonthCardGiftAutoRenewState),
-  };
-#undef BRAK_MESSAGE
-  for (const auto& [name, handler] : kHandlers) {
-    if (name != message) continue;
-    (this->*handler)(text);
-    return true;
-  }
-  return false;
+  const Message* found = std::ranges::find(kMessages, message, &Message::name);
+  if (found == std::end(kMessages)) return false;
+  (this->*found->receive)(text);
+  return true;
 }
 
 void PlatformSetting::SetCommonGift(std::string_view text) {

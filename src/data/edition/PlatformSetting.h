@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/enums/Edition.h"
 #include "engine/platform/Host.h"
@@ -51,6 +52,7 @@ class PlatformSetting : public Component, public HostListener, public SceneInsta
   // --- Messages from the host. A flag is "true" or "false", an enumeration its number; any other text
   // changes nothing.
 
+  static std::vector<std::string_view> MessageNames();
   // Calls the operation of that name; false when there is none.
   bool OnHostMessage(std::string_view message, const std::string& text) override;
 

@@ -80,7 +80,7 @@ bool JsonStore::HasTextForm(const JsonValue& value) {
   return !value.IsNull() && !value.If<JsonList>() && !value.If<JsonObject>();
 }
 
-const JsonValue& JsonStore::At(JsonPath path) {
+const JsonValue& JsonStore::GetProperty(JsonPath path) {
   if (const JsonValue* value = path.FindIn(liveJsonData)) return *value;
   OnMissing(path);
   return CopyFromTemplate(path);
@@ -94,10 +94,10 @@ const JsonValue& JsonStore::Restore(JsonPath path) {
 const JsonValue& JsonStore::CopyFromTemplate(JsonPath path) {
   const JsonValue* value = path.FindIn(templateJsonData);
   if (value == nullptr) ThrowBadTemplate(path);
-  return Put(path, *value);
+  return Store(path, *value);
 }
 
-const JsonValue& JsonStore::Put(JsonPath path, JsonValue value) {
+const JsonValue& JsonStore::Store(JsonPath path, JsonValue value) {
   if (path.secondKey) return LiveGroup(path.key).Set(*path.secondKey, std::move(value));
   return liveJsonData.Set(path.key, std::move(value));
 }

@@ -31,20 +31,24 @@ class JsonStore {
   bool SaveData() const;
 
   // The result is good until the store is used again. Throws for a key that the template lacks too.
-  const JsonValue& GetProperty(std::string_view keyName) { return At({keyName}); }
+  const JsonValue& GetProperty(JsonPath path);
+  const JsonValue& GetProperty(std::string_view keyName) { return GetProperty(JsonPath{keyName}); }
   const JsonValue& GetProperty(std::string_view keyName, std::string_view secondKeyName) {
-    return At({keyName, secondKeyName});
+    return GetProperty(JsonPath{keyName, secondKeyName});
   }
 
-  void SetProperty(std::string_view keyName, JsonValue value) { Put({keyName}, std::move(value)); }
+  void SetProperty(JsonPath path, JsonValue value) { Store(path, std::move(value)); }
+  void SetProperty(std::string_view keyName, JsonValue value) {
+    SetProperty(JsonPath{keyName}, std::move(value));
+  }
   void SetProperty(std::string_view keyName, std::string_view secondKeyName, JsonValue value) {
-    Put({keyName, secondKeyName}, std::move(value));
+    SetProperty(JsonPath{keyName, secondKeyName}, std::move(value));
   }
 
   // Reads a value through `convert`, which gives an empty optional for one that it cannot read.
   template <class Convert>
   auto ReadWith(JsonPath path, Convert convert) {
-    auto result = convert(At(path));
+    auto result = convert(GetProperty(path));
     if (!result) result = convert(Restore(path));
     if (!result) ThrowBadTemplate(path);
     return *std::move(result);
@@ -82,7 +86,6 @@ class JsonStore {
   // For a store that has no file to load.
   void OpenTemplate(std::string_view templatePath);
 
-  const JsonValue& Put(JsonPath path, JsonValue value);
   // Called before a key that the live object lacks is taken from the template.
   virtual void OnMissing(JsonPath /*path*/) {}
 
@@ -93,7 +96,7 @@ class JsonStore {
   static bool HasTextForm(const JsonValue& value);
   static bool WriteEncrypted(std::string_view fileName, std::string_view text);
 
-  const JsonValue& At(JsonPath path);
+  const JsonValue& Store(JsonPath path, JsonValue value);
   const JsonValue& Restore(JsonPath path);
   const JsonValue& CopyFromTemplate(JsonPath path);
   JsonObject& LiveGroup(std::string_view key);

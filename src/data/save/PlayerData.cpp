@@ -74,11 +74,12 @@ T PlayerData::Read(const SaveKey<T>& key) {
 template <class T>
 void PlayerData::Write(const SaveKey<T>& key, const T& value) {
   if constexpr (std::same_as<T, OptionalText>) {
-    Put(key.path, value ? JsonValue(*value) : JsonValue());
+    SetProperty(key.path, value ? JsonValue(*value) : JsonValue());
   } else if constexpr (JsonScalar<T>) {
-    Put(key.path, key.kept == Kept::AsText ? JsonValue(TextForm<T>::Format(value)) : JsonValue(value));
+    SetProperty(key.path,
+                key.kept == Kept::AsText ? JsonValue(TextForm<T>::Format(value)) : JsonValue(value));
   } else {
-    Put(key.path, TextForm<T>::Format(value));
+    SetProperty(key.path, TextForm<T>::Format(value));
   }
 }
 

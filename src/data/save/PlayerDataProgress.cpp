@@ -121,7 +121,7 @@ bool PlayerData::GetLevelMissionState(int level, int missionId) {
 }
 
 void PlayerData::SetLevelMissionState(const std::vector<std::string>& entries) {
-  Put(saved::kLevelMissionState.path, TextCodec::Join(entries));
+  SetProperty(saved::kLevelMissionState.path, TextCodec::Join(entries));
 }
 
 void PlayerData::SetLevelMissionState(int level, const IntList& missionIds) {
