@@ -38,7 +38,17 @@ class PlatformSetting : public Component, public HostListener, public SceneInsta
   bool isOpenClearanceRedPaper = false;
   bool isOpenGamePlayingActivity = false;
 
-  // Four pay versions have no automatic offers, and in them all the switches below read false.
+  // As the host has set them; the operations below give what is in force.
+  bool isATypeBag = false;
+  bool isBTypeBag = false;
+  bool isCTypeBag = false;
+  bool playBreathingEffect = false;
+  bool playFingerGuide = false;
+  bool isShowedMonthCardGift = false;
+  bool monthCardGiftAutoRenew = false;
+  bool isOpenCommonGiftType = false;
+
+  // Four pay versions have no automatic offers, and in them all these switches read false.
   bool IsNoAotuGiftVer() const;
   bool IsATypeBag() const { return Allowed(isATypeBag); }
   bool IsBTypeBag() const { return Allowed(isBTypeBag); }
@@ -95,15 +105,6 @@ class PlatformSetting : public Component, public HostListener, public SceneInsta
   void OnCreate() override;
   void Init();
   bool Allowed(bool switchedOn) const { return switchedOn && !IsNoAotuGiftVer(); }
-
-  bool isATypeBag = false;
-  bool isBTypeBag = false;
-  bool isCTypeBag = false;
-  bool playBreathingEffect = false;
-  bool playFingerGuide = false;
-  bool isShowedMonthCardGift = false;
-  bool monthCardGiftAutoRenew = false;
-  bool isOpenCommonGiftType = false;
 };
 
 }  // namespace brakkovar
