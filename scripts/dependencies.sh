@@ -10,7 +10,8 @@ game_packages=(
   fonts-league-spartan fonts-wqy-microhei
 )
 
-test_packages=(libgtest-dev libgmock-dev libcpp-httplib-dev libx11-dev clang-format xvfb xauth xdotool)
+test_packages=(libgtest-dev libgmock-dev libcpp-httplib-dev libx11-dev clang-format xvfb xauth xdotool
+  openssl)
 
 # build PRESET FOLDER [TARGET...]
 build() {
