@@ -1,0 +1,48 @@
+#include "activities/PrizeJourney.h"
+
+namespace brakkovar {
+namespace {
+
+class SmashEggTest : public PrizeJourney {
+ protected:
+  // Of its three prizes only the pears can be drawn.
+  void OpenEgg(std::string_view intervals) {
+    OverrideAsset("Data/SmashEggData.json", fmt::format(R"({{
+      "title": "Egg", "Des": "", "IntervalTime": "{}", "TotalTime": 2, "AwardItem": [
+        {{"name": "", "rewardId": 10, "rewardCount": 1, "weight": 0, "isTrueGift": false}},
+        {{"name": "", "rewardId": 12, "rewardCount": 1, "weight": 900, "isTrueGift": true}},
+        {{"name": "", "rewardId": 11, "rewardCount": 7, "weight": 1, "isTrueGift": false}}]}})",
+                                                        intervals));
+    Start();
+    game.Run("open SmashEgg");
+  }
+};
+
+TEST_F(SmashEggTest, ADayOfSmashesByTapAndByRemote) {
+  OpenEgg("0|60");
+  game.Run("tap StartButton; tap CloseButton; key Escape; wait 1");
+  EXPECT_EQ(Current(), "SmashEgg");
+  EXPECT_EQ(Held(ItemType::Pear), 0);
+  game.Run("until AwardItemBox 0.5; tap GetButton; wait 2; key Escape");
+  EXPECT_EQ(Current(), "SmashEgg");
+  EXPECT_EQ(Held(ItemType::Pear), 7);
+  EXPECT_TRUE(Shows("GrayButton") && Shows("Stage/FullEgg"));
+
+  game.Run("tap CloseButton; wait 60; open SmashEgg; wait 1");
+  EXPECT_EQ(TextOf("Time"), "Smash Egg");
+  game.Run("key Return; until AwardItemBox 2; wait 1; key Return; wait 2");
+  EXPECT_EQ(Held(ItemType::Pear), 14);
+  EXPECT_EQ(TextOf("Time"), "Come back tomorrow");
+  game.Run("key Return; until MainInterface 0");
+}
+
+TEST_F(SmashEggTest, ASmashThatIsReadyAtOnceWaitsForTheHammer) {
+  OpenEgg("0");
+  game.Run("tap StartButton; tap StartButton; key Escape; until AwardItemBox 2; tap GetButton; wait 3");
+  EXPECT_EQ(Held(ItemType::Pear), 7);
+  EXPECT_EQ(save().GetUseSmashTime(), 1);
+  game.Run("key Escape; until MainInterface 0");
+}
+
+}  // namespace
+}  // namespace brakkovar

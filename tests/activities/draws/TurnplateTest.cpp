@@ -1,0 +1,139 @@
+#include "activities/PrizeJourney.h"
+#include "activities/draws/TurnplateControllor.h"
+#include "activities/draws/TurnplateJsonData.h"
+#include "activities/prizes/PrizeServer.h"
+#include "data/tables/TurnplateData.h"
+#include "engine/sprites/Sprite.h"
+
+namespace brakkovar {
+namespace {
+
+using testing::HasSubstr;
+
+class TurnplateTest : public PrizeJourney {
+ protected:
+  void OpenWheel() {
+    Start();
+    game.Run("open Turnplate");
+  }
+
+  static void Rig(int slot) {
+    JsonList weights(WheelDraw::kSlotCount, 0);
+    weights.at(slot) = 1;
+    TurnplateJsonData::Instance().SetProperty("NoMoneyProbability", weights);
+  }
+
+  static std::string IconUnderPointer() {
+    const auto distance = [](const Ref<Node>& prize) {
+      return glm::distance(prize->Find("Icon")->Position(), Part("Wheel/Pointer").Position());
+    };
+    const Ref<Node> nearest = std::ranges::min(Part("Wheel/Disc").Children(), {}, distance);
+    EXPECT_NEAR(nearest->Find("Icon")->Position().x, Part("Wheel/Pointer").Position().x, 0.1F);
+    return nearest->Find("Icon")->GetComponent<Sprite>()->SpriteName();
+  }
+
+  // Slot 1 is worth 5 of phone credit, and the server takes part.
+  void OpenWheelWithServer() {
+    std::string table = "Id,AwardCount,SpriteName,ItemType,AwardName,Probability";
+    for (int row = 1; row <= WheelDraw::kSlotCount; ++row) {
+      table += fmt::format("\r{},5,{},1", row, row == 2 ? "huafei_icon,HuaFei,Credit" : "coin_1,Coin,Coins");
+    }
+    OverrideAsset("Data/TurnplateData.csv", table);
+    TurnplateJsonData::Instance().SetProperty("IntervalTime", "0");
+    Rig(0);
+    server.emplace();
+    server->Serve(OnlineActivityData::Instance());
+    server->AnswerWith(R"({"UserEnabled": -1, "Probability": [0, 1]})");
+    OpenWheel();
+    TurnplateControllor::Instance()->Client().bActivityEnabled = true;
+  }
+
+  std::optional<PrizeServer> server;
+};
+
+TEST_F(TurnplateTest, EverySlotPaysOnceWhatThePointerRestsOn) {
+  TurnplateJsonData::Instance().SetProperty("IntervalTime", "0");
+  TurnplateJsonData::Instance().SetProperty("TotalTime", WheelDraw::kSlotCount);
+  OpenWheel();
+  const TurnplateData& table = TurnplateData::Instance();
+  for (int slot = 0; slot < WheelDraw::kSlotCount; ++slot) {
+    SCOPED_TRACE(slot);
+    Rig(slot);
+    const int before = save().GetItemNumByName(table.GetItemType(slot));
+    game.Run("tap StartButton; until TurnplateAward 8; wait 0.5");
+    EXPECT_EQ(TextOf("Stage/Caption/Count"), fmt::format("X{}", table.GetAwardCount(slot)));
+    game.Run("tap GetButton; wait 0.5");
+    EXPECT_EQ(save().GetItemNumByName(table.GetItemType(slot)), before + table.GetAwardCount(slot));
+    EXPECT_EQ(IconUnderPointer(), table.GetSpriteName(slot));
+  }
+  EXPECT_EQ(TextOf("Panel/Well/Status"), "No turn today");
+}
+
+TEST_F(TurnplateTest, TheRemotePlaysItAndCannotLeaveBeforeThePrizeIsTaken) {
+  OpenWheel();
+  game.Run("wait 1; key Return; key Return; key Escape");
+  EXPECT_EQ(Current(), "Turnplate");
+  EXPECT_EQ(game.Run("buttons"), "");
+
+  game.Run("until TurnplateAward; wait 1; key Escape");
+  EXPECT_EQ(Current(), "TurnplateAward");
+  game.Run("key Return; wait 1; key Escape");
+  EXPECT_EQ(Current(), "MainInterface");
+  EXPECT_EQ(save().GetUseTurnplateTime(), 1);
+}
+
+TEST_F(TurnplateTest, ASpinTakesNoMoreScoreThanIsHeldAndOneThatIsNotReadyOnlyHints) {
+  save().SetItemNum(ItemType::Score, 25000);
+  OpenWheel();
+  const char* spin = "tap StartButton; until TurnplateAward; tap GetButton; wait 0.5";
+  game.Run(spin);
+  EXPECT_EQ(Held(ItemType::Score), 5000);
+
+  game.Run("tap StartButton; wait 0.6; tap StartButton; wait 0.6");
+  EXPECT_TRUE(Shows("Hint"));
+  game.Run("wait 0.5");
+  EXPECT_FALSE(Shows("Hint"));
+  EXPECT_EQ(Held(ItemType::Score), 5000);
+
+  game.Wait(TurnplateJsonData::Instance().GetIntervalTime());
+  game.Run(spin);
+  EXPECT_EQ(Held(ItemType::Score), 0);
+}
+
+TEST_F(TurnplateTest, PhoneCreditIsReportedOnlyOnceThereIsANumber) {
+  OpenWheelWithServer();
+  const auto spin = [&] {
+    game.Run("wait 0.5; tap StartButton; until TurnplateAward");
+    EXPECT_FALSE(Shows("Stage/Caption/Count"));
+    game.Run("tap GetButton; wait 0.5");
+  };
+  spin();
+  game.Run("until PhoneNumberInput 0; key Escape; wait 1");
+  EXPECT_EQ(server->Requests().size(), 2);
+
+  spin();
+  game.Run("tap Field; type 13800138000; tap SureButton; wait 1");
+  spin();
+  EXPECT_EQ(Current(), "Turnplate");
+  EXPECT_EQ(save().GetHuaFeiAmount(), 15);
+
+  server->FinishRequests();
+  const auto requests = server->Requests();
+  ASSERT_EQ(requests.size(), 8);
+  EXPECT_THAT(requests[1].body, HasSubstr(R"("AwardID":2})"));
+  for (const int contact : {4, 7}) {
+    EXPECT_THAT(requests[contact].body, HasSubstr(R"("AwardID":2,"UserName":"","PhoneNum":"13800138000")"));
+  }
+}
+
+TEST_F(TurnplateTest, ThePlainEditionAsksNoServer) {
+  OpenWheelWithServer();
+  game.Run("host SetPayVersionType 2; wait 0.1; open Turnplate");
+  EXPECT_FALSE(Shows("Panel/BottomPart"));
+  game.Run("tap StartButton; until TurnplateAward; tap GetButton; wait 1");
+  EXPECT_EQ(IconUnderPointer(), "coin_1");
+  EXPECT_EQ(server->Requests().size(), 0);
+}
+
+}  // namespace
+}  // namespace brakkovar
