@@ -27,7 +27,10 @@ void RequireAssets() {
 // their memory back.
 void ReturnBigBlocksWhenFreed() {
   constexpr int kBigBytes = 1024 * 1024;
+  // Enough for what a frame allocates and frees, or every frame would ask the system for it again.
+  constexpr int kSpareBytes = 16 * kBigBytes;
   mallopt(M_MMAP_THRESHOLD, kBigBytes);
+  mallopt(M_TRIM_THRESHOLD, kSpareBytes);
 }
 
 // Wherever a lower floor needs a higher one, the two are introduced here.
