@@ -47,6 +47,7 @@ void MeshRenderer::Describe(Fields& fields) {
     SetSharedMaterials(shape.materials);
   } else if (quad) {
     mesh = MakeQuad(*quad);
+    SetSharedMaterials({std::make_shared<Material>()});
   }
   Renderer::Describe(fields);
 }
