@@ -3,54 +3,19 @@
 
 #include "driver/Command.h"
 #include "driver/Driver.h"
+#include "driver/OnScreen.h"
+#include "engine/core/Random.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/Camera.h"
-#include "engine/scene/World.h"
 #include "engine/sprites/Button.h"
 #include "engine/sprites/Pointers.h"
 #include "engine/sprites/ScrollArea.h"
-#include "engine/sprites/UICamera.h"
-#include "ui/flow/LoadingPage.h"
 #include "ui/guide/UIGuideControllor.h"
-#include "ui/input/PublicSceneObject.h"
 
 namespace brakkovar {
 namespace {
 
 constexpr double kPatienceSeconds = 30;
 constexpr double kTransitionSeconds = 0.5;
-
-bool IsLoading() {
-  return !DialogStack::Current() || !LoadingPage::Instance() || LoadingPage::Instance()->IsShown();
-}
-
-std::string CurrentDialog() {
-  return IsLoading() ? "LoadingPage" : EnumName(Dialogs().CurBoxType());
-}
-
-std::vector<Ref<Button>> RespondingButtons() {
-  std::vector<Ref<Button>> buttons = World::Get().Scene().GetComponentsInChildren<Button>();
-  std::erase_if(buttons, [](const Ref<Button>& button) { return !button->Responds(); });
-  return buttons;
-}
-
-// From the button's dialog down.
-std::string ShortPath(const Button& button) {
-  const std::string path = button.GetNode().Path();
-  const auto dialog = button.GetNode().GetComponentInParents<UIBoxBase>();
-  return dialog ? path.substr(dialog->GetNode().Parent()->Path().size() + 1) : path;
-}
-
-Ref<Button> FindButton(const std::string& name) {
-  for (const Ref<Button>& button : RespondingButtons()) {
-    if (button->GetNode().Path().ends_with("/" + name) || button->Calls(name)) return button;
-  }
-  return {};
-}
-
-Vec2 ScreenPointOf(const Button& button) {
-  return UICamera::CastingAt(button.GetNode().Layer())->WorldToScreenPoint(button.Centre());
-}
 
 void UntilDialog(Driver& driver, Arguments& arguments) {
   const std::string wanted = EnumName(ParseEnum<UISceneModuleType>(arguments.Word()));
@@ -86,6 +51,23 @@ void Tap(Driver& driver, Arguments& arguments) {
   driver.Click(point);
 }
 
+// Walks the focus there with the arrows, trying them at random as a puzzled viewer would, and presses OK.
+void PressByRemote(Driver& driver, Arguments& arguments) {
+  constexpr int kMostArrows = 600;
+  constexpr Key kArrows[] = {Key::Left, Key::Right, Key::Up, Key::Down};
+  const std::string name = arguments.Word();
+  driver.Wait(kTransitionSeconds);
+  const Ref<Button> button = FindButton(name);
+  if (!button) throw CommandError("no such button responds in " + CurrentDialog());
+
+  RandomStream thumb(1);
+  for (int arrows = 0; FocusedButton() != button; ++arrows) {
+    if (arrows == kMostArrows) throw CommandError("the arrows do not reach it");
+    driver.Press(kArrows[thumb.Range(0, static_cast<int>(std::size(kArrows)))]);
+  }
+  driver.Press(Key::Return);
+}
+
 void PrintDialog(Driver& driver, Arguments& /*arguments*/) {
   driver.Print(CurrentDialog());
 }
@@ -95,7 +77,7 @@ void PrintButtons(Driver& driver, Arguments& /*arguments*/) {
 }
 
 void PrintFocus(Driver& driver, Arguments& /*arguments*/) {
-  const Ref<Button> focused = PublicSceneObject::Instance().focusPoint.CurFocusItem();
+  const Ref<Button> focused = FocusedButton();
   driver.Print(focused ? ShortPath(*focused) : "none");
 }
 
@@ -124,6 +106,7 @@ void Guide(Driver& driver, Arguments& arguments) {
 const bool kRegistered = RegisterCommands({
     {"until", "DIALOG [SECONDS]", "run until it is current and the loading page is gone", UntilDialog},
     {"tap", "NAME", "tap a button, by the end of its path or by its action", Tap},
+    {"press", "NAME", "the same with the remote's arrows and OK", PressByRemote},
     {"dialog", "", "print the current dialog", PrintDialog},
     {"buttons", "", "print the buttons that would respond", PrintButtons},
     {"focus", "", "print the button that has the remote's focus", PrintFocus},
