@@ -36,6 +36,7 @@ void ReturnBigBlocksWhenFreed() {
 // Wherever a lower floor needs a higher one, the two are introduced here.
 void ConnectFloors() {
   ConnectRace();
+  ConnectRaceScreens();
   ConnectActivities();
   Host::Connect<DesktopHost>();
   GiftConfiguration::Connect<StoredGiftConfiguration>();

@@ -142,6 +142,7 @@ for digit, tone in {3: RED, 2: ORANGE, 1: YELLOW}.items():
 sprites.add("Countdown_go", (300, 160), headline("GO!", 138, GREEN), density=2.5, encoding="indexed")
 sprites.add("text_win", (440, 120), headline("YOU WIN!", 84, YELLOW), encoding="indexed")
 sprites.add("text_fail", (440, 120), headline("YOU LOSE", 80, BLUE), encoding="indexed")
+sprites.add("text_lap", (112, 56), headline("LAP", 46, CYAN), encoding="indexed")
 sprites.add("text_crosslevel", (340, 64), headline("LEVEL CLEAR!", 46, YELLOW), encoding="indexed")
 sprites.add("again_word", (340, 64), headline("TRY AGAIN", 46, CYAN), encoding="indexed")
 sprites.add("result_wings", (360, 130), wings(), encoding="indexed")

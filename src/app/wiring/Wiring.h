@@ -4,6 +4,7 @@
 namespace brakkovar {
 
 void ConnectRace();
+void ConnectRaceScreens();
 void ConnectActivities();
 
 }  // namespace brakkovar

@@ -26,6 +26,8 @@ class CarManager : public Component, public SceneInstance<CarManager> {
   std::vector<Ref<CarMove>> GetCarMoveSortList() const;
   std::vector<Ref<CarMove>> RivalsOf(const CarMove& car) const;
 
+  // Of the time budget, or until the next elimination.
+  float TimeLeft() const { return totalUseTime - playerUseTime; }
   void Reborn();
 
   void Describe(Fields& fields) override;

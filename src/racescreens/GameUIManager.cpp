@@ -1,0 +1,52 @@
+#include "racescreens/GameUIManager.h"
+
+#include "data/services/GlobalConst.h"
+#include "ui/dialogs/DialogTable.h"
+#include "ui/widgets/DialogBox.h"
+
+namespace brakkovar {
+namespace {
+
+constexpr float kBannerDelay = 2;
+
+}  // namespace
+
+BRAK_COMPONENT(GameUIManager);
+
+void GameUIManager::OnCreate() {
+  DialogStack::OnCreate();
+  PublishInstance();
+}
+
+void GameUIManager::OnStart() {
+  // AWAITS AdmobAdsSet: HideBanner()
+}
+
+void GameUIManager::Init() {
+  PrepareScene();
+  StartRoutine(UIBoxInit());
+  CallAfter(kBannerDelay, ShowBan);
+}
+
+Routine GameUIManager::UIBoxInit() {
+  co_await EndOfFrame();
+  CreateBackdrop();
+
+  const std::vector<DialogKind> kinds = DialogKindsOf(SceneType::GameScene);
+  for (const DialogKind& kind : kinds) {
+    co_await EndOfFrame();
+    CreateDialog(kind);
+    if (kind.type != UISceneModuleType::GameSkill) continue;
+
+    // With the HUD and the countdown the race can begin. The rest is there long before it takes any input.
+    GlobalConst::IsUIReady = true;
+    co_await EndOfFrame();
+    CreateUIBox("DialogBox", *ThirdCanvas).GetComponent<DialogBox>()->Init();
+  }
+}
+
+void GameUIManager::ShowBan() {
+  // AWAITS AdmobAdsSet: showBanner()
+}
+
+}  // namespace brakkovar

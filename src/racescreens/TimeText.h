@@ -1,0 +1,13 @@
+// How the race's clocks are written.
+#pragma once
+
+#include <string>
+
+namespace brakkovar {
+
+// Minutes, seconds and hundredths: 75.5 is "1:15:50".
+std::string SecondsToTimeStr(float sec);
+// Seconds and hundredths: 75.5 is "75:50".
+std::string SecondsToShortTimeStr(float sec);
+
+}  // namespace brakkovar
