@@ -7,11 +7,11 @@
 namespace brakkovar {
 namespace {
 
-TEST(ExitGame, CancelAndTheBackKeyReturnToWhereThePlayerWas) {
+TEST(ExitGame, CancelAndTheBackKeyReturnToTheMainScreen) {
   Driver game;
-  const std::string before = game.Run("wait 4; dialog");
-  EXPECT_EQ(game.Run("open ExitGame; tap ContinueButton; dialog"), before);
-  EXPECT_EQ(game.Run("open ExitGame; key Escape; dialog"), before);
+  game.Run("set IsNewPlayer false");
+  EXPECT_EQ(game.Run("open ExitGame; tap ContinueButton; dialog"), "MainInterface\n");
+  EXPECT_EQ(game.Run("open ExitGame; key Escape; dialog"), "MainInterface\n");
   EXPECT_FALSE(Engine::IsQuitRequested());
 }
 

@@ -55,7 +55,7 @@ TEST_F(RemoteTest, TheFocusLeavesAButtonThatIsSwitchedOffAndScrollsThroughALateL
   Prefab::Define("List",
                  R"({"base": "UI/ScrollList", "at": [-300, 0], "size": [100, 200], "contentLength": 1000})");
   Node& content = *Instantiate("List", NodeOf(Shop)).Find("View/Top/Content");
-  for (int i = 0; i < 10; ++i) {
+  for (const int i : {0, 1, 2, 8, 9}) {
     Node& row = Instantiate("UI/HitArea", content);
     row.SetName(std::to_string(i));
     row.SetLocalPosition({0, -50 - 100 * i, 0});

@@ -83,6 +83,7 @@ class PublicSceneObject : public MonoSingletonBase<PublicSceneObject> {
   void Arrow(int xInc, int yInc);
   Routine DelayShowFocusPoint(LayerMask curLayer);
   void UpdateSelectList();
+  void PlaceScrolledAway();
 
   bool isReceiveAndroidBackKeyEvent = false;
 

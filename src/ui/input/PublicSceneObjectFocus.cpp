@@ -8,6 +8,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/sprites/Button.h"
+#include "engine/sprites/ScrollArea.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/UICamera.h"
 #include "ui/dialogs/UIBoxBase.h"
@@ -46,6 +47,11 @@ bool Responds(const Ref<Button>& button) {
 
 Vec2 ScreenPointOf(const Button& button) {
   return UICamera::CastingAt(button.GetNode().Layer())->WorldToScreenPoint(button.Centre());
+}
+
+bool IsScrolledAway(const Button& button) {
+  const auto area = button.GetNode().GetComponentInParents<ScrollArea>();
+  return area && !area->Covers(button.Centre());
 }
 
 std::vector<Vec3> PlacesOf(const ButtonList& buttons) {
@@ -158,9 +164,10 @@ void PublicSceneObject::OnLateFrame() {
 
 void PublicSceneObject::PlaceBtnToGrid(bool focus) {
   btnPlaceGrid.Reset(Screen::Size());
+  PlaceScrolledAway();
   Ref<Button> start;
   for (const Ref<Button>& button : curSelectBtnList) {
-    if (!Responds(button)) continue;
+    if (!Responds(button) || IsScrolledAway(*button)) continue;
     const auto cell = btnPlaceGrid.Place(*button, ScreenPointOf(*button));
     const bool takesCursor = focus ? button == focusPoint.CurFocusItem() : !start || !IsFirstBtn(*start);
     if (!cell || !takesCursor) continue;
@@ -170,6 +177,21 @@ void PublicSceneObject::PlaceBtnToGrid(bool focus) {
   if (focus) return;
   focusPoint.RemoveFocusItem();
   if (start) focusPoint.SetCurrentFocusItem(*start);
+}
+
+// The rows of a list that are out of view wait at the screen's edge, the nearest on top, so that the arrows
+// reach them across any gap.
+void PublicSceneObject::PlaceScrolledAway() {
+  ButtonList away = curSelectBtnList;
+  std::erase_if(away,
+                [](const Ref<Button>& button) { return !Responds(button) || !IsScrolledAway(*button); });
+  std::ranges::stable_sort(away, std::greater{},
+                           [](const Ref<Button>& button) { return glm::length(button->Centre()); });
+  for (const Ref<Button>& button : away) {
+    const auto cell =
+        btnPlaceGrid.Place(*button, glm::clamp(ScreenPointOf(*button), Vec2(0), Screen::Size()));
+    if (button == focusPoint.CurFocusItem()) btnPlaceGrid.cursor = *cell;
+  }
 }
 
 bool PublicSceneObject::IsFirstBtn(const Button& btn) {

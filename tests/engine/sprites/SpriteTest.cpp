@@ -84,7 +84,8 @@ TEST(SpriteLibrary, LargePicturesEndWithTheScene) {
 TEST(Font, StartsAfreshWhenItsTextureIsFull) {
   Font& font = Font::Load();
   int rebuilds = 0;
-  font.TextureRebuilt.Subscribe(font, [&] { ++rebuilds; });
+  const Object listener;
+  font.TextureRebuilt.Subscribe(listener, [&] { ++rebuilds; });
   font.Request(U"A", 20);
   char32_t ideograph = 0x4E00;
   while (rebuilds == 0 && ideograph < 0x5000) font.Request(std::u32string{++ideograph}, 190);
