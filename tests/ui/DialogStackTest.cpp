@@ -39,11 +39,15 @@ TEST_F(DialogStackTest, TapsAndTheBackKeyReachOnlyTheTopOfTheStack) {
 }
 
 TEST_F(DialogStackTest, ACoveredDialogLiesUnderTheBackdropWhateverItsTier) {
+  Node& hero = NodeOf(Shop).CreateChild("Hero");
+  hero.SetLayer(kDialogHeroLayer);
   Open(Shop);
   Open(DoubleCoin);
+  EXPECT_EQ(hero.Layer(), kScreenHeroLayer);
   EXPECT_EQ(NodeOf(Shop).Layer(), 11);
   EXPECT_LT(NodeOf(Shop).SortingOrder(), Backdrop("BlackBg").SortingOrder());
   Tap(kClose);
+  EXPECT_EQ(hero.Layer(), kDialogHeroLayer);
   EXPECT_EQ(NodeOf(Shop).Layer(), 13);
   EXPECT_EQ(NodeOf(Shop).SortingOrder(), 70);
 }

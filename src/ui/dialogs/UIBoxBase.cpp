@@ -1,5 +1,7 @@
 #include "ui/dialogs/UIBoxBase.h"
 
+#include <utility>
+
 #include "data/services/GlobalConst.h"
 #include "engine/sprites/Button.h"
 #include "engine/sprites/ScrollArea.h"
@@ -51,12 +53,22 @@ void UIBoxBase::SetResponsive(bool responsive) {
 }
 
 void UIBoxBase::SinkBelow(int tier) {
+  constexpr int kFirstTierOverHeroes = 3;
+  if (tier < kFirstTierOverHeroes) {
+    GetNode().ForEachInTree([this](Node& node) {
+      if (node.Layer() == kDialogHeroLayer) sunkHeroes.emplace_back(node);
+    });
+    for (const Ref<Node>& hero : sunkHeroes) hero->SetLayer(kScreenHeroLayer);
+  }
   if (ownLayer < TierLayer(tier)) return;
   GetNode().SetLayer(TierLayer(tier));
   GetNode().SetSortingOrder(TierBackdropOrder(tier) - 1);
 }
 
 void UIBoxBase::Surface() {
+  for (const Ref<Node>& hero : std::exchange(sunkHeroes, {})) {
+    if (hero) hero->SetLayer(kDialogHeroLayer);
+  }
   GetNode().SetLayer(ownLayer);
   GetNode().SetSortingOrder(ownOrder);
 }

@@ -53,6 +53,7 @@ class UIBoxBase : public UIBase {
   Ref<InputGate> gate;
   int ownLayer = 0;
   int ownOrder = 0;
+  std::vector<Ref<Node>> sunkHeroes;
 };
 
 }  // namespace brakkovar

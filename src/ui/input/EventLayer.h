@@ -9,6 +9,8 @@ namespace brakkovar {
 BRAK_ENUM(EventLayer, Nothing, EveryThing, UI, FirstDialog, SecondDialog, ThirdDialog, FourthDialog, Guide);
 
 inline constexpr int kScreenLayer = 5;
+inline constexpr int kScreenHeroLayer = 15;  // drawn under every tier
+inline constexpr int kDialogHeroLayer = 16;  // drawn over the first two
 inline constexpr int kGuideLayer = 17;
 
 // Dialogs lie in tiers from 1 to 4, each with its render layer.
