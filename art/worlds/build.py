@@ -20,12 +20,12 @@ def bake(circuit, folder):
     print(circuit.check())
     world = WORLDS[circuit.world]
     course = world.courses[circuit.name](circuit)
+    course.check()
     sky = model.sky_model(world, folder)
     road, clips = model.road_model(world, course, folder)
     export(f"assets/Models/Worlds/{world.name}.glb", sky)
     export(f"assets/Models/Roads/{circuit.name}.glb", road, clips)
     pictures.write(course, road, sky)
-    return course, road, sky
 
 
 def main(names):

@@ -11,7 +11,8 @@ from painting import GAMMA, step
 
 SUN_MAP, SKY_MAP, SKY_DIRECTIONS = 3072, 1024, 14
 LAMP_CELL = 2
-DARKEST_SKY = 0.42  # the share of sky light that reaches a fully covered place
+FILL_SHARE = 0.27  # of the sun
+DARKEST_SKY = 0.5  # the share of sky light that reaches a fully covered place
 
 
 @dataclass
@@ -56,6 +57,7 @@ class Lighting:
     def __init__(self, daylight, occluders, lamps):
         self.daylight = daylight
         self.sun = _towards(daylight.bearing, daylight.elevation)
+        self.fill = _towards(daylight.bearing + 140, 20)
         corners = np.float32(occluders.corners[..., POSITION])
         self.sun_map = _ShadowMap(corners, self.sun, SUN_MAP)
         rises = np.degrees(np.arcsin(np.linspace(0.45, 0.97, SKY_DIRECTIONS)))
@@ -98,7 +100,18 @@ class Lighting:
         """Lights the matte surfaces of a mesh; the others glow as they are."""
         points, normals = mesh.corners[..., POSITION], mesh.corners[..., NORMAL]
         sunlit = sum(self.sun_map.is_lit(points + normals * lift + self.sun * 2) for lift in (1, 2.5, 5)) / 3
-        light = self._light(points, normals, 0.25 + 0.75 * sunlit, np.minimum(self._open_sky(points + normals * 3) * 1.4, 1))
+        light = self._light(
+            points, normals, 0.25 + 0.75 * sunlit, np.minimum(self._open_sky(points + normals * 3) * 1.4, 1)
+        )
+        # A fill from the side keeps shapes apart in the shade.
+        light += (
+            np.multiply.outer(
+                (np.clip(normals @ self.fill, -0.5, 1) + 0.5) * step(0.6, -0.2, normals @ self.sun), self.daylight.sun
+            )
+            * FILL_SHARE
+        )
         colours = mesh.corners[..., COLOUR].copy()
-        colours[mesh.materials == MATTE, :, :3] *= light[mesh.materials == MATTE]
+        matte = mesh.materials == MATTE
+        lit = colours[matte, :, :3] * light[matte]
+        colours[matte, :, :3] = lit / np.maximum(lit.max(-1, keepdims=True), 1) ** 0.7
         return mesh.with_columns(COLOUR, colours)

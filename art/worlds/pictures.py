@@ -20,7 +20,14 @@ FINENESS = 3  # samples along each side of a pixel
 def _projection(eye, pitch, yaw, field_of_view, aspect):
     axes = np.array(rotation(pitch, yaw).to_matrix()).T
     zoom = 1 / np.tan(np.radians(field_of_view / 2))
-    lens = np.array([[zoom / aspect, 0, 0, 0], [0, zoom, 0, 0], [0, 0, (FAR + NEAR) / (FAR - NEAR), 2 * FAR * NEAR / (NEAR - FAR)], [0, 0, 1, 0]])
+    lens = np.array(
+        [
+            [zoom / aspect, 0, 0, 0],
+            [0, zoom, 0, 0],
+            [0, 0, (FAR + NEAR) / (FAR - NEAR), 2 * FAR * NEAR / (NEAR - FAR)],
+            [0, 0, 1, 0],
+        ]
+    )
     return lens @ np.vstack([np.column_stack([axes, -axes @ eye]), (0, 0, 0, 1)])
 
 
@@ -30,20 +37,30 @@ def _fog(world_name):
 
 
 def _draw(mesh, matrix, fog):
-    for material in sorted(set(mesh.materials), key=lambda material: material.name):
-        corners = mesh.corners[mesh.materials == material]
-        raster.draw(matrix, corners[..., POSITION], np.clip(corners[..., COLOUR][..., :3], 0, 1), corners[..., UV],
-                    material.texture and Image.open(material.texture), fog, material.double_sided)
+    for material in sorted(set(mesh.materials), key=lambda material: (material.alpha == "BLEND", material.name)):
+        corners, adds = mesh.corners[mesh.materials == material], material.shader == "Additive"
+        raster.draw(
+            matrix,
+            corners[..., POSITION],
+            np.clip(corners[..., COLOUR][..., :3], 0, 1),
+            corners[..., UV],
+            material.texture and Image.open(material.texture),
+            raster.NO_FOG if adds else fog,
+            material.double_sided,
+            adds,
+        )
 
 
 def photograph(course, road, sky, size, fraction, height, pitch, turn, field_of_view):
     """From `height` above the middle of the road, looking `turn` degrees to the right of it."""
     eye, heading = course.point(fraction, 0, height), course.circuit.heading(fraction * course.circuit.length)
-    matrix = _projection(eye, pitch, np.degrees(np.arctan2(heading[0], heading[2])) + turn, field_of_view, size[0] / size[1])
+    matrix = _projection(
+        eye, pitch, np.degrees(np.arctan2(heading[0], heading[2])) + turn, field_of_view, size[0] / size[1]
+    )
     fine = size[0] * FINENESS, size[1] * FINENESS
     raster.begin(*fine)
-    _draw(flatten([node for node in road if not node.name.startswith("Distant")]), matrix, _fog(course.circuit.world))
     _draw(flatten(sky).move(*eye), matrix, raster.NO_FOG)
+    _draw(flatten([node for node in road if not node.name.startswith("Distant")]), matrix, _fog(course.circuit.world))
     return to_image(raster.read(*fine)[::-1, :, :3]).resize(size, Image.LANCZOS)
 
 
@@ -57,7 +74,8 @@ def write(course, road, sky):
     name = course.circuit.name.lower()
     fraction, turn = course.viewpoint
     FOLDER.mkdir(parents=True, exist_ok=True)
-    photograph(course, road, sky, VIEW, fraction, 16, -2, turn / 2, 48).save(FOLDER / f"view_{name}.jpg", quality=88, subsampling=0)
-    button = photograph(course, road, sky, BUTTON, fraction, 16, -6, turn, 50)
+    view = photograph(course, road, sky, VIEW, fraction, 16, -2, turn / 2, 48)
+    view.save(FOLDER / f"view_{name}.jpg", quality=88, subsampling=0)
+    button = photograph(course, road, sky, BUTTON, fraction, 16, -6, turn, 44)
     _round(button).save(FOLDER / f"level_{name}.png", optimize=True)
     _round(ImageOps.grayscale(button)).convert("LA").save(FOLDER / f"level_{name}_gray.png", optimize=True)

@@ -35,7 +35,9 @@ EGL_OPENGL_ES_API, EGL_CONTEXT_CLIENT_VERSION, EGL_NONE = 0x30A0, 0x3098, 0x3038
 TRIANGLES, UNSIGNED_BYTE, FLOAT, RGBA, RGBA32F, DEPTH_COMPONENT24 = 4, 0x1401, 0x1406, 0x1908, 0x8814, 0x81A6
 FRAMEBUFFER, RENDERBUFFER, COLOR_ATTACHMENT0, DEPTH_ATTACHMENT = 0x8D40, 0x8D41, 0x8CE0, 0x8D00
 TEXTURE_2D, MIN_FILTER, LINEAR_MIPMAP_LINEAR, CLOCKWISE = 0x0DE1, 0x2801, 0x2703, 0x0900
-VERTEX_STAGE, FRAGMENT_STAGE, DEPTH_TEST, CULL_FACE, COLOR_BIT, DEPTH_BIT = 0x8B31, 0x8B30, 0x0B71, 0x0B44, 0x4000, 0x100
+BLEND, ONE = 0x0BE2, 1
+VERTEX_STAGE, FRAGMENT_STAGE = 0x8B31, 0x8B30
+DEPTH_TEST, CULL_FACE, COLOR_BIT, DEPTH_BIT = 0x0B71, 0x0B44, 0x4000, 0x100
 
 
 def _pointer(array):
@@ -64,6 +66,7 @@ def _context():
     gl.glUseProgram(program)
     gl.glEnable(DEPTH_TEST)
     gl.glFrontFace(CLOCKWISE)
+    gl.glBlendFunc(ONE, ONE)
     gl.glBindFramebuffer(FRAMEBUFFER, 1)
     return gl, program
 
@@ -71,19 +74,24 @@ def _context():
 def begin(width, height):
     """Starts an empty picture."""
     gl, _ = _context()
-    for name, (layout, attachment) in enumerate(((RGBA32F, COLOR_ATTACHMENT0), (DEPTH_COMPONENT24, DEPTH_ATTACHMENT)), 1):
+    for name, (layout, attachment) in enumerate(
+        ((RGBA32F, COLOR_ATTACHMENT0), (DEPTH_COMPONENT24, DEPTH_ATTACHMENT)), 1
+    ):
         gl.glBindRenderbuffer(RENDERBUFFER, name)
         gl.glRenderbufferStorage(RENDERBUFFER, layout, width, height)
         gl.glFramebufferRenderbuffer(FRAMEBUFFER, attachment, RENDERBUFFER, name)
     gl.glViewport(0, 0, width, height)
     gl.glClearColor(*map(c.c_float, (0, 0, 0, 1)))
+    gl.glDepthMask(True)
     gl.glClear(COLOR_BIT | DEPTH_BIT)
 
 
-def draw(matrix, corners, colours=None, uvs=None, image=None, fog=NO_FOG, double_sided=True):
+def draw(matrix, corners, colours=None, uvs=None, image=None, fog=NO_FOG, double_sided=True, adds=False):
     """Draws triangles given corner by corner. Without colours they only leave their depth."""
     gl, program = _context()
     (gl.glDisable if double_sided else gl.glEnable)(CULL_FACE)
+    (gl.glEnable if adds else gl.glDisable)(BLEND)
+    gl.glDepthMask(not adds)
     arrays = [np.ascontiguousarray(corners if data is None else data, np.float32) for data in (corners, colours, uvs)]
     for location, array in enumerate(arrays):
         gl.glEnableVertexAttribArray(location)

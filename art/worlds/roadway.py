@@ -8,16 +8,26 @@ from forms import quads
 from kit import UP, unit
 from painting import blend, noise, rgb, step
 
-SURFACE, KERB, HALF_WIDTH, WALL_HEIGHT = 22, 24.4, 25.6, 1.9
-START_LINE = 90
+LANE, SURFACE, KERB, HALF_WIDTH, WALL_HEIGHT = 10.5, 22, 24.4, 25.6, 1.9
+SURFACE_LEVEL = -0.12  # a little under the path, or the shadow of a kart sinks into the road in a dip
+START_LINE = 24
 BEND = 1 / 330  # the curvature from which a bend is signed
 PICTURE_WIDTH, PICTURE_HEIGHT = 512, 4096
 
 # The cross-section from right to left as (offset, height), and how far round it each point lies from the centre.
-_HALF = np.array([(KERB, 0), (KERB + 0.3, WALL_HEIGHT), (HALF_WIDTH, WALL_HEIGHT), (HALF_WIDTH, -3)])
-_HALF_GIRTH = KERB + np.array([0, 3.2, 4.1, 6])
-SECTION = np.concatenate([_HALF[::-1] * (-1, 1), _HALF])
-GIRTH = np.concatenate([-_HALF_GIRTH[::-1], _HALF_GIRTH])
+# Every lane line lies on an edge of the mesh, or it would kink in the bends.
+_HALF = np.array(
+    [
+        (LANE, SURFACE_LEVEL),
+        (KERB, SURFACE_LEVEL),
+        (KERB + 0.3, WALL_HEIGHT),
+        (HALF_WIDTH, WALL_HEIGHT),
+        (HALF_WIDTH, -3),
+    ]
+)
+_HALF_GIRTH = np.array([LANE, KERB, KERB + 3.2, KERB + 4.1, KERB + 6])
+SECTION = np.concatenate([_HALF[::-1] * (-1, 1), [(0, SURFACE_LEVEL)], _HALF])
+GIRTH = np.concatenate([-_HALF_GIRTH[::-1], [0], _HALF_GIRTH])
 
 
 @dataclass
@@ -38,7 +48,9 @@ def mesh(circuit):
     """Rows lie closer together where the road bends or crests."""
     fine = np.linspace(0, circuit.length, 1500)
     crest = np.gradient(np.gradient(circuit.point(fine)[:, 1], fine), fine)
-    density = np.maximum.reduce([np.sqrt(abs(circuit.curvature(fine)) / 1.7), np.sqrt(abs(crest) / 0.3), 0 * fine + 1 / 30])
+    density = np.maximum.reduce(
+        [np.sqrt(abs(circuit.curvature(fine)) / 1.1), np.sqrt(abs(crest) / 0.3), 0 * fine + 1 / 30]
+    )
     rows = np.concatenate([[0], np.cumsum(density[1:] * np.diff(fine))])
     distances = np.interp(np.linspace(0, rows[-1], round(rows[-1]) + 1), rows, fine)[:, None]
     points = circuit.point(distances, SECTION[:, 0]) + SECTION[:, 1, None] * UP
@@ -71,12 +83,19 @@ class RoadPicture:
         return noise(self.girth, self.distance / stretch, size, seed, octaves)
 
     def _tarmac(self):
-        grain = gaussian_filter(np.random.default_rng(1).normal(0, 0.05, (PICTURE_HEIGHT, PICTURE_WIDTH)), (0.5, 1))
-        wear = 0.035 * np.cos(self.girth / 10.5 * 2 * np.pi) + 0.03 * self._noise(6, 2, 5, 3)
+        grain = gaussian_filter(np.random.default_rng(1).normal(0, 0.055, (PICTURE_HEIGHT, PICTURE_WIDTH)), (1.6, 1.1))
+        wear = 0.035 * np.cos(self.girth / LANE * 2 * np.pi) + 0.03 * self._noise(6, 2, 5, 3)
         racing_line = gaussian_filter(self.bend, (60, 0), mode="wrap") * 1300
-        skids = sum(self._line(racing_line + lane + wheel + 2 * np.sin(self.distance / 45 + lane), 0.6)
-                    * step(0.1, 0.7, noise(self.distance, lane, 50, 4)) for lane in (-7, 0, 6) for wheel in (-1.4, 1.4))
-        return rgb(self.style.surface) * (1 + grain + wear - 0.2 * skids * step(BEND / 2, BEND, abs(self.bend)))[..., None]
+        skids = sum(
+            self._line(racing_line + lane + wheel + 2 * np.sin(self.distance / 45 + lane), 0.6)
+            * step(0.1, 0.7, noise(self.distance, lane, 50, 4))
+            for lane in (-7, 0, 6)
+            for wheel in (-1.4, 1.4)
+        )
+        return (
+            rgb(self.style.surface)
+            * (1 + grain + wear - 0.14 * skids * step(BEND / 2, BEND, abs(self.bend)))[..., None]
+        )
 
     def _paving(self, tint, length, width):
         """Planks or flagstones, each in a shade of its own."""
@@ -87,21 +106,22 @@ class RoadPicture:
         return rgb(tint) * (tone - 0.25 * joints)[..., None]
 
     def _lane_paint(self):
-        dashes = sum(self._line(offset, 0.55) for offset in (-10.5, 0, 10.5)) * self._stripes(26, share=0.45)
-        on_grid = (self.distance < START_LINE + 10) | (self.distance > self.circuit.length - 20)
-        slots = self._stripes(16, share=0.07) * step(3.1, 2.9, abs(self.girth % 10 - 5)) * (self.out < 19)
-        return np.where(on_grid, slots, dashes) + self._band(20.6, 21.3)
+        dashes = sum(self._line(offset, 0.55) for offset in (-LANE, 0, LANE)) * self._stripes(26, share=0.45)
+        on_grid = (self.distance < START_LINE + 10) | (self.distance > self.circuit.length - 12)
+        return dashes * ~on_grid + self._band(20.6, 21.3)
 
     def _lay(self, colours, tint, cover):
         return blend(colours, tint, cover * np.ones(colours.shape[:2]))
 
     def _markings(self, colours):
         style = self.style
-        foot, top, back = _HALF_GIRTH[:3]
+        foot, top, back = _HALF_GIRTH[1:4]
         is_outer = (abs(self.bend) > BEND) & (self.bend * self.girth < 0)
         arrows = blend(*style.arrows, self._stripes(9, abs(self.out - (foot + top) / 2) * 2.2, 0.45))
         colours = self._lay(colours, arrows, is_outer * self._band(foot + 0.2, top))
-        return self._lay(self._lay(colours, style.coping, self._band(top - 0.35, back + 0.2)), style.lines, self._lane_paint() * 0.92)
+        return self._lay(
+            self._lay(colours, style.coping, self._band(top - 0.35, back + 0.2)), style.lines, self._lane_paint() * 0.92
+        )
 
     def _light(self, colours, lighting):
         offsets, heights = (np.interp(self.girth, GIRTH, axis) for axis in SECTION.T)

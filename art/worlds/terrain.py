@@ -10,11 +10,16 @@ from kit import unit
 from painting import noise, step
 from roadway import HALF_WIDTH
 
-CELLS, PICTURE = 384, 1536
+CELLS, PICTURE = 384, 1280
 MARGIN = 340  # of shaped ground round the circuit
 APRON = 900  # of plain ground beyond that, out to the far plane
 WATER = -7  # the level of every sea, lake and river
 VERGE_DROP = 0.5
+
+
+def flooded(heights, bed):
+    """Sunk under water where `bed` reaches 1."""
+    return heights + (WATER - 8 - heights) * np.minimum(bed, 1)
 
 
 class Land:
@@ -113,7 +118,9 @@ class Terrain:
         points = self._plan_points()
         points[:, 1] = self.height(points)
         corners = points[Delaunay(points[:, ::2]).simplices[:, ::-1]]
-        is_hidden = (self.sample(self.land.away, corners) < HALF_WIDTH + 1) & (self.sample(self.bridged, corners) < 0.01)
+        is_hidden = (self.sample(self.land.away, corners) < HALF_WIDTH + 1) & (
+            self.sample(self.bridged, corners) < 0.01
+        )
         corners = corners[~is_hidden.all(1)]
         uvs = np.clip((corners[..., ::2] - self.land.origin) / self.land.size, 0.004, 0.996)
         return triangles(corners, uvs[..., ::-1])
@@ -121,4 +128,4 @@ class Terrain:
     def picture(self, paint, lighting):
         land = self.land.enlarged()
         points = np.stack([land.x, np.maximum(land.height, WATER), land.z], -1)
-        return lighting.light_picture(paint(land), points, land.normals, 0.9)
+        return lighting.light_picture(paint(land), points, land.normals, 0.8)
