@@ -1,5 +1,8 @@
+#include "activities/achievements/AchievementCheckManager.h"
+#include "activities/dailymissions/DailyMissionCheckManager.h"
 #include "activities/exchange/ExchangeActivityData.h"
 #include "app/wiring/Wiring.h"
+#include "data/Roles.h"
 #include "race/control/RaceRoles.h"
 #include "ui/Roles.h"
 
@@ -11,7 +14,16 @@ class StoredExchange : public ExchangeState {
   void InitFromServer() override { ExchangeActivityData::Instance().InitFromServer(); }
 };
 
+class KeptAchievements : public AchievementKeeper {
+  static AchievementCheckManager& Keeper() { return AchievementCheckManager::Instance(); }
+
+  void Check(AchievementType type, int num) override { Keeper().Check(type, num); }
+  void SetAchievementIds(const std::vector<int>& ids) override { Keeper().RefreshIds(ids); }
+  void RefreshAlreadyDone(const std::vector<int>& ids) override { Keeper().RefreshAlreadyDone(ids); }
+};
+
 class ActivitiesInRace : public RaceActivities {
+  void CountPropUse() override { DailyMissionCheckManager::Instance().Check(DailyMissionType::UseProp, 1); }
   bool IsEggExchangeEnabled() override { return ExchangeActivityData::Instance().GetActivityEnable(); }
   float ColorEggProbability() override { return ExchangeActivityData::Instance().GetProbability(); }
 };
@@ -20,6 +32,7 @@ class ActivitiesInRace : public RaceActivities {
 
 void ConnectActivities() {
   ExchangeState::Connect<StoredExchange>();
+  AchievementKeeper::Connect<KeptAchievements>();
   RaceActivities::Connect<ActivitiesInRace>();
 }
 
