@@ -2,6 +2,7 @@
 
 #include "data/save/PlayerData.h"
 #include "data/services/GlobalConst.h"
+#include "offers/GiftPackageControllor.h"
 #include "race/control/GameController.h"
 #include "ui/flow/LoadingPage.h"
 
@@ -36,7 +37,7 @@ void GamePauseControllor::RestartBtnOnClick() {
   PlayClickSound();
   PlayerData& save = PlayerData::Instance();
   if (save.GetItemNum(ItemType::Strength) <= 0) {
-    // AWAITS GiftPackageControllor: GiftPackageControllor::Instance()->Show(PayType::PowerGift, {});
+    GiftPackageControllor::Instance()->Show(PayType::PowerGift);
     return;
   }
   save.ReduceItemNum(ItemType::Strength, 1);

@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/sprites/Button.h"
 #include "engine/tween/Tween.h"
+#include "offers/GiftPackageControllor.h"
 #include "ui/input/PublicSceneObject.h"
 
 namespace brakkovar {
@@ -122,7 +123,7 @@ void TurnplateControllor::SetLocked(bool locked) {
 
 void TurnplateControllor::AddCoinBtOnClick() {
   PlayClickSound();
-  // AWAITS GiftPackageControllor: Instance()->Show(PayType::CoinGift) with no callback
+  GiftPackageControllor::Instance()->Show(PayType::CoinGift);
 }
 
 // --- A spin
