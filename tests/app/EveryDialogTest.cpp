@@ -6,6 +6,8 @@
 #include "ui/dialogs/DialogStack.h"
 #include "ui/dialogs/DialogTable.h"
 #include "ui/dialogs/UIBoxBase.h"
+#include "ui/guide/ButtonCopy.h"
+#include "ui/guide/UIGuideControllor.h"
 #include "ui/input/PublicSceneObject.h"
 
 namespace brakkovar {
@@ -67,6 +69,19 @@ TEST(EveryDialog, LetsTheArrowsReachEachOfItsButtons) {
     dialog.SetActive(false);
   }
 }
+
+class TutorialCopies : public testing::TestWithParam<std::string> {};
+
+TEST_P(TutorialCopies, FindTheirRealButtons) {
+  Driver game({.scene = GetParam()});
+  game.Run("wait 3");
+  for (const auto& copy : UIGuideControllor::Instance()->GetNode().GetComponentsInChildren<ButtonCopy>()) {
+    const bool isInThisScene = static_cast<bool>(Dialogs().DialogOf(copy->OriginalDialog()));
+    EXPECT_EQ(static_cast<bool>(copy->Original()), isInThisScene) << copy->GetNode().Path();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothScenes, TutorialCopies, testing::Values("UIScene", "GameScene"));
 
 }  // namespace
 }  // namespace brakkovar

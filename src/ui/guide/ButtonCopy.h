@@ -13,6 +13,7 @@ class Button;
 
 class ButtonCopy : public Component {
  public:
+  UISceneModuleType OriginalDialog() const { return dialog; }
   Ref<Button> Original() const;
   void Follow();
 
