@@ -10,9 +10,12 @@ class EdgePin : public Component {
   void Describe(Fields& fields) override;
 
  private:
-  void OnCreate() override;
+  void OnCreate() override { Follow(); }
+  void OnLateFrame() override { Follow(); }
+  void Follow();
 
-  Vec2 edge{0};  // -1 is the left or the bottom, 1 the right or the top
+  Vec2 edge{0};   // -1 is the left or the bottom, 1 the right or the top
+  Vec2 shift{0};  // what has been added to the position so far
 };
 
 }  // namespace brakkovar
