@@ -37,6 +37,7 @@ void ReturnBigBlocksWhenFreed() {
 void ConnectFloors() {
   ConnectRace();
   ConnectRaceScreens();
+  ConnectMenus();
   ConnectActivities();
   Host::Connect<DesktopHost>();
   GiftConfiguration::Connect<StoredGiftConfiguration>();

@@ -166,7 +166,7 @@ def showroom_floor(foot):
     )
 
 
-def stage():
+def stage(shadow=True):
     """A turntable whose top is centred on the origin."""
 
     def drum(y, rx, ry, height, tone):
@@ -197,7 +197,7 @@ def stage():
             (1, 0.248),
         )
     )
-    return glow(0, 48, 320, 84, INK, 0.7) + base + drum(0, 220, 56, 22, GOLD) + lamps + top
+    return (glow(0, 48, 320, 84, INK, 0.7) if shadow else "") + base + drum(0, 220, 56, 22, GOLD) + lamps + top
 
 
 def showroom():
@@ -372,6 +372,7 @@ def dialog_backdrop():
 
 sprites.add("logo", (520, 190), logo(), encoding="indexed")
 sprites.add("window_icon", (128, 128), window_icon(), path="Icon.png")
+sprites.add("podium", (420, 150), at(0, -16, stage(shadow=False), 0.82), density=1.5)
 sprites.add("bg_showroom", SCREEN, showroom(), density=1.5, encoding="jpg")
 sprites.add("bg_loading", SCREEN, loading_page(), density=1.5, encoding="jpg")
 sprites.add("bg_backdrop", (800, 480), dialog_backdrop(), density=1.5, encoding="jpg")

@@ -6,6 +6,7 @@
 #include "activities/rewards/RewardTile.h"
 #include "data/tables/Reward.h"
 #include "engine/core/Random.h"
+#include "menus/MainInterfaceControllor.h"
 
 namespace brakkovar {
 namespace {
@@ -13,8 +14,8 @@ namespace {
 constexpr float kCrackSeconds = 0.2F;
 constexpr float kLieOpenSeconds = 2;
 
-void SetBadge([[maybe_unused]] int count) {
-  // AWAITS MainInterfaceControllor: Instance()->SetSmashEggCount(count)
+void SetBadge(int count) {
+  MainInterfaceControllor::Instance()->SetSmashEggCount(count);
 }
 
 // Nothing when the chances add up to less than the number drawn.

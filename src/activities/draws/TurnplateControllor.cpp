@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/sprites/Button.h"
 #include "engine/tween/Tween.h"
+#include "menus/MainInterfaceControllor.h"
 #include "offers/GiftPackageControllor.h"
 #include "ui/input/PublicSceneObject.h"
 
@@ -28,8 +29,8 @@ constexpr Vec3 kHintEnd{10, 90, 0};
 constexpr float kHintRiseSeconds = 0.3F;
 constexpr float kHintSeconds = 1;
 
-void SetBadge([[maybe_unused]] int count) {
-  // AWAITS MainInterfaceControllor: Instance()->SetTurnplateCount(count)
+void SetBadge(int count) {
+  MainInterfaceControllor::Instance()->SetTurnplateCount(count);
 }
 
 bool TalksToServer() {

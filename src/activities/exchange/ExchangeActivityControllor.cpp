@@ -4,6 +4,7 @@
 
 #include "activities/exchange/ExchangeActivityItem.h"
 #include "data/save/PlayerData.h"
+#include "menus/MainInterfaceControllor.h"
 #include "ui/text/GlyphonTextMesh.h"
 
 namespace brakkovar {
@@ -43,10 +44,10 @@ void ExchangeActivityControllor::UpdateEggCount(int count) {
 
 void ExchangeActivityControllor::SetTipsCount() {
   const int eggs = PlayerData::Instance().GetItemNum(ItemType::ColorEgg);
-  [[maybe_unused]] const auto count =
+  const auto count =
       std::ranges::count_if(ExchangeActivityData::Instance().GetItemList(),
                             [&](const auto& row) { return row.price < eggs && !row.isGet && row.rest > 0; });
-  // AWAITS MainInterfaceControllor: Instance()->SetExchangeActivityCount(static_cast<int>(count))
+  MainInterfaceControllor::Instance()->SetExchangeActivityCount(static_cast<int>(count));
 }
 
 }  // namespace brakkovar

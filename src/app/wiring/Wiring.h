@@ -5,6 +5,7 @@ namespace brakkovar {
 
 void ConnectRace();
 void ConnectRaceScreens();
+void ConnectMenus();
 void ConnectActivities();
 
 }  // namespace brakkovar
