@@ -15,13 +15,13 @@ namespace brakkovar {
 class PrizeJourney : public testing::Test {
  protected:
   void Start() {
-    save().SetNewPlayerToFalse();
-    save().SetIsUIGuideEndToTrue();
+    Save().SetNewPlayerToFalse();
+    Save().SetIsUIGuideEndToTrue();
     game.Run("until MainInterface; wait 1");
   }
 
-  static PlayerData& save() { return PlayerData::Instance(); }
-  static int Held(ItemType type) { return save().GetItemNum(type); }
+  static PlayerData& Save() { return PlayerData::Instance(); }
+  static int Held(ItemType type) { return Save().GetItemNum(type); }
   static std::string Current() { return EnumName(Dialogs().CurBoxType()); }
 
   // A node of the current dialog.
@@ -31,6 +31,16 @@ class PrizeJourney : public testing::Test {
   static bool Shows(std::string_view path) { return Part(path).IsActiveInScene(); }
   static std::string TextOf(std::string_view path) {
     return Part(path).GetComponent<GlyphonTextMesh>()->Text();
+  }
+
+  // What the badge of a button of the main screen shows; empty while it is hidden.
+  static std::string BadgeOf(std::string_view button) {
+    Node& mainScreen = Dialogs().DialogOf(UISceneModuleType::MainInterface)->GetNode();
+    Ref<Node> badge;
+    mainScreen.ForEachInTree([&](Node& node) {
+      if (node.Name() == button) badge = node.Find("Badge");
+    });
+    return badge->IsActive() ? badge->GetComponentInChildren<GlyphonTextMesh>()->Text() : "";
   }
 
   Driver game;

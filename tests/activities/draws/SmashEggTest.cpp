@@ -14,7 +14,8 @@ class SmashEggTest : public PrizeJourney {
         {{"name": "", "rewardId": 11, "rewardCount": 7, "weight": 1, "isTrueGift": false}}]}})",
                                                         intervals));
     Start();
-    game.Run("open SmashEgg");
+    EXPECT_EQ(BadgeOf("SmashEggButton"), "1");
+    game.Run("tap SmashEggButton; wait 0.5");
   }
 };
 
@@ -28,19 +29,24 @@ TEST_F(SmashEggTest, ADayOfSmashesByTapAndByRemote) {
   EXPECT_EQ(Held(ItemType::Pear), 7);
   EXPECT_TRUE(Shows("GrayButton") && Shows("Stage/FullEgg"));
 
-  game.Run("tap CloseButton; wait 60; open SmashEgg; wait 1");
+  game.Run("tap CloseButton");
+  EXPECT_EQ(BadgeOf("SmashEggButton"), "");
+  game.Run("wait 60");
+  EXPECT_EQ(BadgeOf("SmashEggButton"), "1");
+  game.Run("press SmashEggButton; wait 1");
   EXPECT_EQ(TextOf("Time"), "Smash Egg");
   game.Run("key Return; until AwardItemBox 2; wait 1; key Return; wait 2");
   EXPECT_EQ(Held(ItemType::Pear), 14);
   EXPECT_EQ(TextOf("Time"), "Come back tomorrow");
   game.Run("key Return; until MainInterface 0");
+  EXPECT_EQ(BadgeOf("SmashEggButton"), "");
 }
 
 TEST_F(SmashEggTest, ASmashThatIsReadyAtOnceWaitsForTheHammer) {
   OpenEgg("0");
   game.Run("tap StartButton; tap StartButton; key Escape; until AwardItemBox 2; tap GetButton; wait 3");
   EXPECT_EQ(Held(ItemType::Pear), 7);
-  EXPECT_EQ(save().GetUseSmashTime(), 1);
+  EXPECT_EQ(Save().GetUseSmashTime(), 1);
   game.Run("key Escape; until MainInterface 0");
 }
 

@@ -14,7 +14,7 @@ class TurnplateTest : public PrizeJourney {
  protected:
   void OpenWheel() {
     Start();
-    game.Run("open Turnplate");
+    game.Run("tap TurnplateButton; wait 0.5");
   }
 
   static void Rig(int slot) {
@@ -59,19 +59,19 @@ TEST_F(TurnplateTest, EverySlotPaysOnceWhatThePointerRestsOn) {
   for (int slot = 0; slot < WheelDraw::kSlotCount; ++slot) {
     SCOPED_TRACE(slot);
     Rig(slot);
-    const int before = save().GetItemNumByName(table.GetItemType(slot));
+    const int before = Save().GetItemNumByName(table.GetItemType(slot));
     game.Run("tap StartButton; until TurnplateAward 8; wait 0.5");
     EXPECT_EQ(TextOf("Stage/Caption/Count"), fmt::format("X{}", table.GetAwardCount(slot)));
     game.Run("tap GetButton; wait 0.5");
-    EXPECT_EQ(save().GetItemNumByName(table.GetItemType(slot)), before + table.GetAwardCount(slot));
+    EXPECT_EQ(Save().GetItemNumByName(table.GetItemType(slot)), before + table.GetAwardCount(slot));
     EXPECT_EQ(IconUnderPointer(), table.GetSpriteName(slot));
   }
   EXPECT_EQ(TextOf("Panel/Well/Status"), "No turn today");
 }
 
 TEST_F(TurnplateTest, TheRemotePlaysItAndCannotLeaveBeforeThePrizeIsTaken) {
-  OpenWheel();
-  game.Run("wait 1; key Return; key Return; key Escape");
+  Start();
+  game.Run("press TurnplateButton; wait 1; key Return; key Return; key Escape");
   EXPECT_EQ(Current(), "Turnplate");
   EXPECT_EQ(game.Run("buttons"), "");
 
@@ -79,11 +79,11 @@ TEST_F(TurnplateTest, TheRemotePlaysItAndCannotLeaveBeforeThePrizeIsTaken) {
   EXPECT_EQ(Current(), "TurnplateAward");
   game.Run("key Return; wait 1; key Escape");
   EXPECT_EQ(Current(), "MainInterface");
-  EXPECT_EQ(save().GetUseTurnplateTime(), 1);
+  EXPECT_EQ(Save().GetUseTurnplateTime(), 1);
 }
 
 TEST_F(TurnplateTest, ASpinTakesNoMoreScoreThanIsHeldAndOneThatIsNotReadyOnlyHints) {
-  save().SetItemNum(ItemType::Score, 25000);
+  Save().SetItemNum(ItemType::Score, 25000);
   OpenWheel();
   const char* spin = "tap StartButton; until TurnplateAward; tap GetButton; wait 0.5";
   game.Run(spin);
@@ -98,6 +98,19 @@ TEST_F(TurnplateTest, ASpinTakesNoMoreScoreThanIsHeldAndOneThatIsNotReadyOnlyHin
   game.Wait(TurnplateJsonData::Instance().GetIntervalTime());
   game.Run(spin);
   EXPECT_EQ(Held(ItemType::Score), 0);
+}
+
+TEST_F(TurnplateTest, TheBadgeFollowsTheCooldownAndTheScore) {
+  OpenWheel();
+  EXPECT_EQ(BadgeOf("TurnplateButton"), "1");
+  game.Run("tap StartButton; until TurnplateAward; tap GetButton; wait 0.5; tap CloseButton");
+  EXPECT_EQ(BadgeOf("TurnplateButton"), "");
+  game.Wait(TurnplateJsonData::Instance().GetIntervalTime());
+  EXPECT_EQ(BadgeOf("TurnplateButton"), "1");
+
+  Save().SetItemNum(ItemType::Score, 45000);
+  Save().AddItemNum(ItemType::Coin, 1);
+  EXPECT_EQ(BadgeOf("TurnplateButton"), "2");
 }
 
 TEST_F(TurnplateTest, PhoneCreditIsReportedOnlyOnceThereIsANumber) {
@@ -115,7 +128,7 @@ TEST_F(TurnplateTest, PhoneCreditIsReportedOnlyOnceThereIsANumber) {
   game.Run("tap Field; type 13800138000; tap SureButton; wait 1");
   spin();
   EXPECT_EQ(Current(), "Turnplate");
-  EXPECT_EQ(save().GetHuaFeiAmount(), 15);
+  EXPECT_EQ(Save().GetHuaFeiAmount(), 15);
 
   server->FinishRequests();
   const auto requests = server->Requests();

@@ -19,9 +19,9 @@ class ExchangeTest : public PrizeJourney {
     for (const auto& [row, price] : {std::pair{"Item1", 5}, {"Item2", 8}, {"Item3", 99}, {"Item4", 99}}) {
       state.SetProperty(row, "Price", price);
     }
-    save().SetItemNum(ItemType::ColorEgg, eggs);
+    Save().SetItemNum(ItemType::ColorEgg, eggs);
     Start();
-    game.Run("open ExchangeActivity");
+    game.Run("tap ExchangeButton; wait 0.5");
   }
 };
 
@@ -32,10 +32,20 @@ TEST_F(ExchangeTest, ItemsAreExchangedByTapAndByRemoteDownToTheLastEgg) {
 
   game.Run("tap Item1/BuyButton; until AwardItemBox 0; tap GetButton; wait 1");
   EXPECT_EQ(TextOf("Eggs/Count"), "5");
-  game.Run("key Return; until AwardItemBox 0; wait 1; key Return; wait 1");
+  game.Run(
+      "key Escape; press ExchangeButton; wait 1; key Return; until AwardItemBox 0; wait 1; key Return; wait "
+      "1");
   EXPECT_EQ(Held(ItemType::Pear), 14);
   EXPECT_EQ(Held(ItemType::ColorEgg), 0);
   EXPECT_EQ(game.Run("buttons"), "ExchangeActivity/CloseButton\n");
+}
+
+TEST_F(ExchangeTest, TheBadgeCountsPricesBelowTheEggsHeldAlsoWhenTheyAreWonElsewhere) {
+  OpenExchange(5);
+  EXPECT_EQ(BadgeOf("ExchangeButton"), "");
+  game.Run("key Escape; wait 1");
+  Save().AddItemNum(ItemType::ColorEgg, 3);
+  EXPECT_EQ(BadgeOf("ExchangeButton"), "1");
 }
 
 TEST_F(ExchangeTest, ARealGiftIsClaimedOnceForAPhoneNumber) {

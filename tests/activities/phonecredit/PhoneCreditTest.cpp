@@ -27,12 +27,12 @@ TEST_F(PhoneCreditTest, ThePadTypesAndOnlyAValidNumberCallsBackOnce) {
   EXPECT_TRUE(Shows("Invalid"));
   game.Run("wait 0.8");
   EXPECT_FALSE(Shows("Invalid"));
-  EXPECT_EQ(save().GetPhoneNumber(), "");
+  EXPECT_EQ(Save().GetPhoneNumber(), "");
 
   game.Run("tap Key7; tap Key8; tap SureButton; wait 0.5");
-  EXPECT_EQ(save().GetPhoneNumber(), "12345678907");
+  EXPECT_EQ(Save().GetPhoneNumber(), "12345678907");
   game.Run("open PhoneNumberInput; tap EraseButton; tap Key3; tap SureButton");
-  EXPECT_EQ(save().GetPhoneNumber(), "12345678903");
+  EXPECT_EQ(Save().GetPhoneNumber(), "12345678903");
   EXPECT_EQ(commits, 1);
 }
 
@@ -41,8 +41,8 @@ TEST_F(PhoneCreditTest, TheStatementsShowTheBalanceAndTheTotal) {
   game.Run("open HuaFeiDisplay");
   EXPECT_TRUE(Shows("NoCredit") && !Shows("Balance"));
 
-  save().SetHuaFeiAmount(2.5F);
-  save().SetHistoricHuaFeiAmount(30);
+  Save().SetHuaFeiAmount(2.5F);
+  Save().SetHistoricHuaFeiAmount(30);
   game.Run("key Escape; open HuaFeiDisplay");
   EXPECT_TRUE(Shows("Balance") && !Shows("NoCredit"));
   EXPECT_EQ(TextOf("Balance/Amount"), "2.5usd");
