@@ -48,6 +48,14 @@ TEST_F(ExchangeTest, TheBadgeCountsPricesBelowTheEggsHeldAlsoWhenTheyAreWonElsew
   EXPECT_EQ(BadgeOf("ExchangeButton"), "1");
 }
 
+TEST_F(ExchangeTest, TheStateIsSavedWhenTheAppIsPutAway) {
+  OpenExchange(0);
+  World::Get().NotifyAppPause(true);
+  JsonStore restarted;
+  restarted.InitData("ExchangeActivityData");
+  EXPECT_EQ(restarted.GetProperty("Item1", "Award"), "11*7");
+}
+
 TEST_F(ExchangeTest, ARealGiftIsClaimedOnceForAPhoneNumber) {
   PrizeServer server;
   ExchangeActivityData& state = ExchangeActivityData::Instance();
