@@ -8,7 +8,6 @@
 #include <fmt/core.h>
 
 #include "driver/Command.h"
-#include "engine/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "engine/net/Http.h"
@@ -62,7 +61,7 @@ void Driver::RunFrames(int count) {
   for (int i = 0; i < count; ++i) {
     // A server lives in real time.
     if (Http::IsBusy()) std::this_thread::sleep_for(std::chrono::duration<double>(kFrameSeconds));
-    Engine::RunFrame(kFrameSeconds, Engine::Draw::No);
+    runFrame();
   }
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "app/Boot.h"
+#include "engine/Engine.h"
 #include "engine/platform/Calendar.h"
 #include "engine/platform/Input.h"
 
@@ -37,6 +38,9 @@ class Driver {
   std::string Run(std::string_view script);
 
   // --- What commands are made of
+
+  // Runs one frame, without drawing unless it is replaced.
+  std::function<void()> runFrame = [] { Engine::RunFrame(kFrameSeconds, Engine::Draw::No); };
 
   void BootIfDue();
   void RunFrames(int count);

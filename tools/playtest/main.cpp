@@ -2,15 +2,13 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <span>
 
 #include "driver/Command.h"
 #include "driver/Driver.h"
-#include "engine/core/Log.h"
-#include "engine/platform/DataFolder.h"
+#include "driver/ToolRun.h"
 
 namespace brakkovar {
 namespace {
@@ -60,44 +58,12 @@ Settings ReadSettings(std::span<char*> words) {
   return settings;
 }
 
-// A data folder for one run, so that a script never touches the player's save.
-class ScratchData {
- public:
-  ScratchData() {
-    if (mkdtemp(folder.data()) == nullptr) throw CommandError("cannot make " + folder);
-  }
-  ~ScratchData() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-  }
-
-  const std::string& Folder() const { return folder; }
-
- private:
-  std::string folder = std::filesystem::temp_directory_path() / "brakkovar-playtest-XXXXXX";
-};
-
-int errorCount = 0;
-
-void ListenToLog(bool verbose) {
-  Log::SetListener([verbose](Log::Level level, const std::string& line) {
-    if (level == Log::Level::Error) ++errorCount;
-    if (level == Log::Level::Info && !verbose) return;
-    std::cerr << (level == Log::Level::Error     ? "error: "
-                  : level == Log::Level::Warning ? "warning: "
-                                                 : "")
-              << line << '\n';
-  });
-}
-
 void Playtest(const Settings& settings) {
   std::ifstream file(settings.script);
   if (!settings.script.empty() && !file) throw CommandError("cannot read " + settings.script);
   std::istream& script = settings.script.empty() ? std::cin : file;
 
-  const ScratchData scratch;
-  DataFolder::MoveTo(settings.dataFolder.empty() ? scratch.Folder() : settings.dataFolder);
-  ListenToLog(settings.verbose);
+  const ToolRun run(settings.dataFolder, settings.verbose);
   Driver driver(settings.driver);
   for (std::string line; std::getline(script, line);) std::cout << driver.Run(line) << std::flush;
 }
@@ -112,5 +78,5 @@ int main(int argc, char** argv) {
     std::cerr << "playtest: " << error.what() << '\n';
     return EXIT_FAILURE;
   }
-  return brakkovar::errorCount == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+  return brakkovar::ToolRun::ExitStatus();
 }

@@ -1,5 +1,7 @@
 #include "engine/render/Graphics.h"
 
+#include <GLES3/gl3.h>
+
 #include "engine/core/Forever.h"
 #include "engine/platform/Window.h"
 #include "engine/render/FrameComposer.h"
@@ -22,6 +24,10 @@ void Graphics::DrawFrame() {
   const Vec2 whole = Window::FramebufferSize();
   if (Vec2(window.Size()) != whole) Framebuffer(Rect{0, 0, whole.x, whole.y}).Clear(kBlack, false);
   Forever<FrameStats>() = Forever<FrameComposer>().Draw(window);
+}
+
+void Graphics::Finish() {
+  if (IsStarted()) glFinish();
 }
 
 Image Graphics::Screenshot() {

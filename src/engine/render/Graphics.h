@@ -20,6 +20,8 @@ class Graphics {
 
   // Draws all cameras into the context's framebuffer. Showing it is the window's job.
   static void DrawFrame();
+  // Waits until the device has done all that it was told, so that a frame can be timed.
+  static void Finish();
   // Draws the world as it stands, and reads the picture back. Throws when there is no device.
   static Image Screenshot();
 

@@ -1,0 +1,39 @@
+#include "driver/ToolRun.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "driver/Command.h"
+#include "engine/core/Log.h"
+#include "engine/platform/DataFolder.h"
+
+namespace brakkovar {
+namespace {
+
+bool hasLoggedError = false;
+
+}  // namespace
+
+ToolRun::ToolRun(const std::string& dataFolder, bool verbose)
+    : scratchFolder(std::filesystem::temp_directory_path() / "brakkovar-tool-XXXXXX") {
+  if (mkdtemp(scratchFolder.data()) == nullptr) throw CommandError("cannot make " + scratchFolder);
+  DataFolder::MoveTo(dataFolder.empty() ? scratchFolder : dataFolder);
+
+  Log::SetListener([verbose](Log::Level level, const std::string& line) {
+    hasLoggedError |= level == Log::Level::Error;
+    if (level != Log::Level::Info) std::cerr << (level == Log::Level::Error ? "error: " : "warning: ");
+    if (level != Log::Level::Info || verbose) std::cerr << line << '\n';
+  });
+}
+
+ToolRun::~ToolRun() {
+  std::error_code ignored;
+  std::filesystem::remove_all(scratchFolder, ignored);
+}
+
+int ToolRun::ExitStatus() {
+  return hasLoggedError ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+}  // namespace brakkovar
