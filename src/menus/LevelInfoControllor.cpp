@@ -32,13 +32,12 @@ namespace {
 
 constexpr int kMissionCount = 3;
 constexpr const char* kOfferCheck = "DelayCheckGiftBag";
-// The heroes' camera draws over the dialogs up to this tier.
-constexpr int kLastTierUnderHeroes = 2;
 
 // The challenge levels at which the tutorial presses the start button, besides the first.
 constexpr int kSecondGuidedLevel = 2;
 constexpr int kLastGuidedLevel = 4;
 constexpr int kStartBubble = 1;
+constexpr int kVeilUnderHeroLayer = TierLayer(2);
 
 // The champion at full level: lent for the tutorial's last race, and to a player who is stuck early on.
 constexpr int kLentHero = IDTool::GetModelId(5, 5);
@@ -135,7 +134,6 @@ void LevelInfoControllor::Show() {
   UIBoxBase::Show();
   ShowGuide();
   SlideIn();
-  carousel->SetHeroesVisible(true);
   carousel->ShowPage();
   SetButtonData();
   carousel->ShowBeforeAnim();
@@ -149,7 +147,7 @@ void LevelInfoControllor::ShowGuide() {
   UIGuideControllor::Instance()->Show(UIGuideType::LevelInfoGuide);
   if (level != kLastGuidedLevel) return;
   UIGuideControllor::Instance()->ShowBubbleTipByID(kStartBubble);
-  TranslucentUIMaskManager::Instance()->SetLayer(TierLayer(kLastTierUnderHeroes));
+  TranslucentUIMaskManager::Instance()->SetLayer(kVeilUnderHeroLayer);
 }
 
 // Where the tutorial may point at the start button, that is in its place at once.
@@ -182,14 +180,6 @@ void LevelInfoControllor::Hide() {
 void LevelInfoControllor::Back() {
   PlayClickSound();
   Hide();
-}
-
-// The level map may open an offer of a low tier over the briefing, which the hero would stand in front of.
-void LevelInfoControllor::OnLateFrame() {
-  const DialogKind* current = FindDialogKind(Dialogs().CurBoxType());
-  const int tier =
-      current != nullptr && current->type != Type() && current->backdrop ? current->backdrop->tier : 0;
-  carousel->SetHeroesVisible(tier == 0 || tier > kLastTierUnderHeroes);
 }
 
 // --- The heroes

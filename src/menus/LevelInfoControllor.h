@@ -29,8 +29,6 @@ class LevelInfoControllor : public Dialog<LevelInfoControllor> {
   void Describe(Fields& fields) override;
 
  private:
-  void OnLateFrame() override;
-
   void BackOnClick() { Back(); }
   void ZaohuanOnClick();
 

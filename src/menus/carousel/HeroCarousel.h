@@ -44,7 +44,6 @@ class HeroCarousel : public Component {
   void TurnToRight() { Turn(1); }
   // While it is off, the arrows are grey and swipes are ignored.
   void SetTurnable(bool turnable);
-  void SetHeroesVisible(bool visible) { modelListContainer->SetActive(visible); }
 
   Event<> PageTurned;
 
