@@ -21,6 +21,11 @@ void Prop(Driver& /*game*/, Arguments& arguments) {
   NamedCar(arguments).UsePropByType(prop);
 }
 
+void Give(Driver& /*game*/, Arguments& arguments) {
+  const auto prop = ParseEnum<PropType>(arguments.Word());
+  NamedCar(arguments).GetProp(static_cast<int>(prop));
+}
+
 void Place(Driver& /*game*/, Arguments& arguments) {
   const float moveLen = arguments.Number();
   const float xOffset = arguments.Number();
@@ -47,6 +52,7 @@ void Go(Driver& game, Arguments& /*arguments*/) {
 const bool kRegistered = RegisterCommands({
     {"go", "", "run until the race has started", Go},
     {"prop", "PROP [CAR]", "make a car use a prop; car 0 is the player's", Prop},
+    {"give", "PROP [CAR]", "hand a car a prop, as a box does", Give},
     {"place", "DISTANCE OFFSET [CAR]", "move a car", Place},
     {"cars", "", "print where the racing cars are", Cars},
 });

@@ -82,7 +82,7 @@ Vec2 Sprite::Size() const {
 }
 
 Vec2 Sprite::DrawnSize() const {
-  if (sizing != Sizing::Fit) return Size();
+  if (sizing != Sizing::Fit || sprite == nullptr) return Size();
   const Vec2 room = Size() / sprite->Size();
   return sprite->Size() * std::min(room.x, room.y);
 }

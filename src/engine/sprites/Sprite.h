@@ -23,6 +23,8 @@ class Sprite : public Renderer {
   // Unless it is set, the size is the picture's own.
   Vec2 Size() const;
   void SetSize(Vec2 value) { size = value; }
+  // Less than the size for a picture that is fitted into it.
+  Vec2 DrawnSize() const;
 
   void Submit(DrawList& list) override;
   void Describe(Fields& fields) override;
@@ -32,8 +34,6 @@ class Sprite : public Renderer {
   Rect clip{0, 0, 1, 1};
 
  private:
-  Vec2 DrawnSize() const;
-
   const Picture* sprite = nullptr;
   std::optional<Vec2> size;
   Vec2 pivot{0.5F};  // the point that lies on the node, in shares from the bottom left

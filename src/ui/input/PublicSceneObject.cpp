@@ -103,14 +103,16 @@ void PublicSceneObject::KeyBoardHandle(KeyOrder key) {
     case KeyOrder::Down:
       return racing ? SelectNextBtnInList() : Arrow(0, -1);
     case KeyOrder::LeftDown:
+      isLeftKeySteering = racing;
       return racing ? hud.LeftDown() : Arrow(-1, 0);
     case KeyOrder::RightDown:
+      isRightKeySteering = racing;
       return racing ? hud.RightDown() : Arrow(1, 0);
     case KeyOrder::LeftUp:
-      if (racing) hud.LeftUp();
+      if (std::exchange(isLeftKeySteering, false) || racing) hud.LeftUp();
       return;
     case KeyOrder::RightUp:
-      if (racing) hud.RightUp();
+      if (std::exchange(isRightKeySteering, false) || racing) hud.RightUp();
       return;
     case KeyOrder::Enter:
       return focusPoint.OnClick();

@@ -86,6 +86,9 @@ class PublicSceneObject : public MonoSingletonBase<PublicSceneObject> {
   void PlaceScrolledAway();
 
   bool isReceiveAndroidBackKeyEvent = false;
+  // A key that has begun to steer must end that too, even if the race is paused by the time it is let go.
+  bool isLeftKeySteering = false;
+  bool isRightKeySteering = false;
 
   std::map<LayerMask, ButtonList> layerBtnDic;
   ButtonList curSelectBtnList;

@@ -210,6 +210,8 @@ void PublicSceneObject::SelectNextBtn(int xInc, int yInc) {
 
 void PublicSceneObject::SelectNextBtnInList() {
   UpdateSelectList();
+  // The steering buttons, which are only held, have keys of their own.
+  std::erase_if(curSelectBtnList, [](const Ref<Button>& button) { return !button->HasClickAction(); });
   auto place = std::ranges::find(curSelectBtnList, focusPoint.CurFocusItem());
   if (place == curSelectBtnList.end()) return;
   if (++place == curSelectBtnList.end()) place = curSelectBtnList.begin();

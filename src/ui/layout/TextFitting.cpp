@@ -9,7 +9,7 @@ namespace {
 float WidthOf(const Node& node) {
   const auto sprite = node.GetComponent<Sprite>();
   const auto text = node.GetComponent<GlyphonTextMesh>();
-  return node.LocalScale().x * (sprite ? sprite->Size().x : text ? text->Extent().x : 0);
+  return node.LocalScale().x * (sprite ? sprite->DrawnSize().x : text ? text->Extent().x : 0);
 }
 
 }  // namespace
