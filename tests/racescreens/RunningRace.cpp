@@ -15,7 +15,7 @@ void RunningRace::Start(GameLevelModel mode, std::string_view setUp) {
   if (mode == GameLevelModel::WuJing) {
     game.Run(R"(set GameMode "WuJin")");
   } else {
-    while (GameLevelData::Instance().GetGameLevelModel(level) != mode) ++level;
+    while (GameLevelData::Instance().GetGameLevelModel(level) != EnumName(mode)) ++level;
   }
   game.Run(fmt::format("set CurrentChallengeLevel 20; set SelectedLevel {}", level));
   game.Run(setUp);
