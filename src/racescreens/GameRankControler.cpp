@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/services/GlobalConst.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/tween/Tween.h"
 #include "race/cars/CarMove.h"
 #include "race/control/CarManager.h"
@@ -30,7 +31,7 @@ BRAK_COMPONENT(GameRankControler);
 
 void GameRankControler::Describe(Fields& fields) {
   Dialog::Describe(fields);
-  BRAK_FIELDS(fields, itemList);
+  BRAK_FIELDS(fields, itemList, tableGO, frames);
 }
 
 void GameRankControler::Show() {
@@ -90,6 +91,15 @@ void GameRankControler::InitRankData() {
     row.SetData(static_cast<int>(i) + 1, car.carId, time, car.isPlayer);
     SlideIn(row.GetNode(), kRowStagger * static_cast<float>(i));
   }
+  FitFrames(cars.size());
+}
+
+// Takes the room of the unused rows away, and keeps the table in the middle.
+void GameRankControler::FitFrames(std::size_t rowCount) {
+  const auto heightOf = [](const Ref<GameRankItem>& row) { return row->GetNode().LocalPosition().y; };
+  const float unused = heightOf(itemList.at(rowCount - 1)) - heightOf(itemList.back());
+  for (const Ref<Sprite>& frame : frames) frame->SetSize(frame->Size() - Vec2(0, unused));
+  tableGO->SetLocalPosition({0, -unused / 2, 0});
 }
 
 }  // namespace brakkovar

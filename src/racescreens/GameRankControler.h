@@ -9,6 +9,7 @@ namespace brakkovar {
 
 class CarMove;
 class GameRankItem;
+class Sprite;
 
 class GameRankControler : public Dialog<GameRankControler> {
  public:
@@ -22,8 +23,11 @@ class GameRankControler : public Dialog<GameRankControler> {
   static bool CompareList(const Ref<CarMove>& x, const Ref<CarMove>& y);
   static std::vector<Ref<CarMove>> Standings();
   void InitRankData();
+  void FitFrames(std::size_t rowCount);
 
   std::vector<Ref<GameRankItem>> itemList;
+  Ref<Node> tableGO;
+  std::vector<Ref<Sprite>> frames;  // laid out for a full table
 };
 
 }  // namespace brakkovar

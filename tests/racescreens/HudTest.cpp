@@ -18,7 +18,7 @@ namespace {
 using enum GameLevelModel;
 using Hud = RunningRace;
 
-constexpr const char* kTimer = "GamePlayerUI/TopLeft/Timer";
+constexpr const char* kTimer = "GamePlayerUI/TopLeft/Clock/Timer";
 constexpr const char* kTimeDown = "GamePlayerUI/Top/TimeDown";
 
 int Held(ItemType item) {

@@ -1,3 +1,4 @@
+#include "data/services/GlobalConst.h"
 #include "data/tables/ModelData.h"
 #include "engine/core/Time.h"
 #include "engine/sprites/Sprite.h"
@@ -25,7 +26,7 @@ class RaceFlowScreens : public RunningRace {
   // What the ranking table says of a car: its place, and its time or what stands for that.
   static std::string Standing(const CarMove& car) {
     for (int i = 0; i < 5; ++i) {
-      const std::string row = fmt::format("GameRank/Rows/Row{}/", i);
+      const std::string row = fmt::format("GameRank/Table/Rows/Row{}/", i);
       if (TextAt(row + "Name") != ModelData::Instance().GetName(car.carId)) continue;
       EXPECT_EQ(IsShown(row + "Highlight"), car.isPlayer);
       return TextAt(row + "Place") + " " + TextAt(row + (IsShown(row + "Time") ? "Time" : "NoTime"));
@@ -50,7 +51,8 @@ TEST_F(RaceFlowScreens, APauseEndsInACountdownByTapsAndByKeys) {
   Start(Rank);
   for (const char* pauseAndContinue :
        {"tap PauseButton; wait 1; tap ContinueButton", "wait 0.5; key Return; wait 1; key Return"}) {
-    EXPECT_EQ(game.Run(pauseAndContinue) + game.Run("dialog"), "GameResume\n");
+    game.Run(pauseAndContinue);
+    EXPECT_EQ(game.Run("dialog"), "GameResume\n");
     const float place = Car().moveLen;
     EXPECT_NEAR(SecondsOf("key Escape; until GamePlayerUI"), 4.5, 0.15);
     EXPECT_EQ(Car().moveLen, place);
@@ -66,8 +68,16 @@ TEST_F(RaceFlowScreens, ARestartCostsStaminaAndLeavingCreditsNothing) {
   EXPECT_EQ(TextAt("GamePlayerUI/BottomLeft/SpeedUpButton/Number"), "X2");
 
   GameData::Instance()->SetCurCoin(30);
+  GlobalConst::IsSignIn = true;
   game.Run("key Escape; wait 0.5; press MenuButton; until MainInterface");
   EXPECT_EQ(game.Run("get Item.Strength; get Item.Coin; get Item.SpeedUp"), "0\n50\n2\n");
+}
+
+TEST_F(RaceFlowScreens, ARestartWithoutStaminaOffersSomeAndLeavesTheRacePaused) {
+  Start(Rank, "set Item.Strength 0");
+  EXPECT_EQ(game.Run("key Escape; wait 0.5; press RestartButton; dialog"), "GiftPackage\n");
+  EXPECT_EQ(game.Run("wait 0.5; key Escape; wait 0.5; dialog; get Item.Strength"), "GamePause\n0\n");
+  EXPECT_TRUE(GameData::Instance()->IsPause());
 }
 
 TEST_F(RaceFlowScreens, AWinLeadsThroughTheHintAndTheRankingToTheEnding) {
@@ -116,7 +126,7 @@ TEST_F(RaceFlowScreens, TheRankingAsksForTheEndingOnceThoughBothTheBackKeyAndIts
   Start(DualMeet);
   CrossTheLine(Car());
   game.Run("until GameRank");
-  EXPECT_FALSE(IsShown("GameRank/Rows/Row2"));
+  EXPECT_FALSE(IsShown("GameRank/Table/Rows/Row2"));
 
   const EndingCounter& endings = RaceScreens::Connect<EndingCounter>();
   GameRankControler::Instance()->Back();

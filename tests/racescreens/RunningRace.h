@@ -18,7 +18,7 @@ class RunningRace : public testing::Test {
   void Start(GameLevelModel mode, std::string_view setUp = "");
   void CrossTheLine(CarMove& car);
 
-  // Of the scene's dialogs, by a path such as "GamePlayerUI/TopLeft/Timer".
+  // Of the scene's dialogs, by a path such as "GamePlayerUI/TopLeft/Clock/Timer".
   static Node& At(std::string_view path);
   static std::string TextAt(std::string_view path);
   static bool IsShown(std::string_view path) { return At(path).IsActiveInScene(); }
