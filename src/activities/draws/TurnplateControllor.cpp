@@ -72,7 +72,10 @@ void TurnplateControllor::Describe(Fields& fields) {
 }
 
 void TurnplateControllor::SetTurnTimes() {
-  if (Instance()) SetBadge(PlayerData::Instance().GetItemNum(ItemType::Score) / turnPrice);
+  if (!Instance()) return;
+  // A free spin that is ready keeps its badge, whatever the score pays for.
+  const int paidFor = PlayerData::Instance().GetItemNum(ItemType::Score) / turnPrice;
+  SetBadge(std::max(paidFor, Instance()->cooldown.IsReady() ? 1 : 0));
 }
 
 void TurnplateControllor::Init() {
