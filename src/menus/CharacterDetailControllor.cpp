@@ -14,6 +14,8 @@
 #include "menus/carousel/HeroCarousel.h"
 #include "menus/carousel/HeroPriceTag.h"
 #include "menus/carousel/HeroPurchase.h"
+#include "menus/heroes/OneKeyToFullLevelControllor.h"
+#include "offers/AutoGiftChecker.h"
 #include "offers/PayJsonData.h"
 #include "ui/guide/UIGuideControllor.h"
 #include "ui/layout/UIResAdjust.h"
@@ -100,7 +102,7 @@ void CharacterDetailControllor::ShowGuide() {
 }
 
 void CharacterDetailControllor::DelayCheckAutoGift() {
-  // AWAITS AutoGiftChecker: iEnterModelUpgradeTimes + 1
+  AutoGiftChecker::SetEnterModelUpgradeTimes(AutoGiftChecker::iEnterModelUpgradeTimes() + 1);
 }
 
 void CharacterDetailControllor::Hide() {
@@ -188,7 +190,7 @@ void CharacterDetailControllor::UpgradeModel(int modelId) {
 
 void CharacterDetailControllor::OneKeyToFullOnClick() {
   PlayClickSound();
-  // AWAITS OneKeyToFullLevelControllor: Instance()->InitData(iCurModelId);
+  OneKeyToFullLevelControllor::Instance()->InitData(iCurModelId);
   Dialogs().ShowModule(UISceneModuleType::OneKeyToFullLevel);
 }
 

@@ -19,6 +19,7 @@
 #include "menus/carousel/HeroPriceTag.h"
 #include "menus/carousel/HeroPurchase.h"
 #include "menus/map/TaskItem.h"
+#include "offers/AutoGiftChecker.h"
 #include "offers/GiftPackageControllor.h"
 #include "ui/dialogs/TranslucentUIMaskManager.h"
 #include "ui/flow/LoadingPage.h"
@@ -68,7 +69,7 @@ std::optional<UISceneModuleType> DueOffer() {
   }
   if (edition.payVersionType == PayVersionItemType::ZirozAve && !save.GetHuiKuiMiniGiftState())
     return NewPlayerGift;
-  // AWAITS AutoGiftChecker: if (AutoGiftChecker::CTypeGiftBagEnabled()) return DiscountGift;
+  if (AutoGiftChecker::CTypeGiftBagEnabled()) return DiscountGift;
   if (edition.IsOpenCommonGiftType() && !save.GetCommonGiftIsBuy()) return CommonGift;
   return std::nullopt;
 }

@@ -17,7 +17,9 @@
 #include "menus/carousel/HeroCarousel.h"
 #include "menus/carousel/HeroPriceTag.h"
 #include "menus/carousel/HeroPurchase.h"
+#include "menus/heroes/ZeltorZhaohuanControllor.h"
 #include "menus/map/LevelSelectControllor.h"
+#include "offers/AutoGiftChecker.h"
 #include "offers/PayJsonData.h"
 #include "race/camera/ActorCameraController1.h"
 #include "ui/dialogs/TranslucentUIMaskManager.h"
@@ -112,7 +114,8 @@ void MainInterfaceControllor::OnEnable() {
 
 Routine MainInterfaceControllor::CheckAutoGiftIE() {
   co_await Seconds(kVisitDelay);
-  // AWAITS AutoGiftChecker: if (GlobalConst::IsSignIn) iEnterMainInterfaceTimes + 1
+  if (!GlobalConst::IsSignIn) co_return;
+  AutoGiftChecker::SetEnterMainInterfaceTimes(AutoGiftChecker::iEnterMainInterfaceTimes() + 1);
 }
 
 void MainInterfaceControllor::ShowGuide() {
@@ -142,8 +145,9 @@ void MainInterfaceControllor::HideFingerGuide() {
 int MainInterfaceControllor::ChoosePage() const {
   if (GlobalConst::LeftRoleGuideEnabled()) return 0;
   const std::vector<int> locked = carousel->LockedPages();
-  const bool isRandomModel = false;  // AWAITS AutoGiftChecker: bIsRandomModel, asked only if a hero is locked
-  if (!locked.empty() && isRandomModel) return locked[Random::Range(0, static_cast<int>(locked.size()))];
+  if (!locked.empty() && AutoGiftChecker::bIsRandomModel()) {
+    return locked[Random::Range(0, static_cast<int>(locked.size()))];
+  }
   return IDTool::GetModelType(PlayerData::Instance().GetSelectedModel()) - 1;
 }
 
@@ -234,7 +238,7 @@ void MainInterfaceControllor::ClassicGameOnClick() {
 }
 
 void MainInterfaceControllor::OpenSummon() {
-  // AWAITS ZeltorZhaohuanControllor: Instance()->InitData(carousel->ModelId());
+  ZeltorZhaohuanControllor::Instance()->InitData(carousel->ModelId());
   Dialogs().ShowModule(Module::ZeltorZhaohuan);
 }
 

@@ -15,6 +15,7 @@
 #include "menus/MainInterfaceControllor.h"
 #include "menus/PropertyDisplayControllor.h"
 #include "menus/map/LevelSelectItem.h"
+#include "offers/AutoGiftChecker.h"
 #include "ui/dialogs/BGManager.h"
 
 namespace brakkovar {
@@ -127,7 +128,7 @@ void LevelSelectControllor::DelayShowLevelInfo() {
 }
 
 void LevelSelectControllor::DelayCheckAutoGift() {
-  // AWAITS AutoGiftChecker: iEnterLevelSelectTimes + 1
+  AutoGiftChecker::SetEnterLevelSelectTimes(AutoGiftChecker::iEnterLevelSelectTimes() + 1);
 }
 
 void LevelSelectControllor::Hide() {

@@ -1,0 +1,46 @@
+#include "menus/heroes/ZeltorFamilyControllor.h"
+
+#include <algorithm>
+
+#include "data/codecs/IDTool.h"
+#include "data/save/PlayerData.h"
+#include "menus/MainInterfaceControllor.h"
+
+namespace brakkovar {
+namespace {
+
+constexpr int kFamilyTypes[] = {2, 3, 4, 5};
+constexpr auto kTheme = AudioManger::SoundName::ZeltorXiongdi;
+
+}  // namespace
+
+BRAK_COMPONENT(ZeltorFamilyControllor);
+
+void ZeltorFamilyControllor::Describe(Fields& fields) {
+  OfferBox::Describe(fields);
+  BRAK_ACTIONS(fields, CancleOnClick);
+}
+
+void ZeltorFamilyControllor::Show() {
+  OfferBox::Show();
+  AudioManger::Instance().PlaySound(kTheme);
+}
+
+void ZeltorFamilyControllor::Hide() {
+  AudioManger::Instance().StopSound(kTheme);
+  OfferBox::Hide();
+}
+
+void ZeltorFamilyControllor::Grant() {
+  Hide();
+  PlayerData& save = PlayerData::Instance();
+  save.SetZeltBrotherState(true);
+  const IntList owned = save.GetModelState();
+  for (const int type : kFamilyTypes) {
+    const bool isLocked = std::ranges::count(owned, type, IDTool::GetModelType) == 0;
+    if (isLocked) save.UpdateModelState(IDTool::GetModelId(type, 1));
+  }
+  MainInterfaceControllor::Instance()->goCharactersButton->SetActive(false);
+}
+
+}  // namespace brakkovar

@@ -1,0 +1,22 @@
+// The offer that unlocks every hero at once.
+#pragma once
+
+#include "offers/OfferDialog.h"
+
+namespace brakkovar {
+
+class ZeltorFamilyControllor : public OfferDialog<ZeltorFamilyControllor> {
+ public:
+  ZeltorFamilyControllor() : OfferDialog(PayType::CharactersGift) {}
+
+  void Show() override;
+  void Hide() override;
+
+  void Describe(Fields& fields) override;
+
+ private:
+  void CancleOnClick() { CancelOnClick(); }
+  void Grant() override;
+};
+
+}  // namespace brakkovar

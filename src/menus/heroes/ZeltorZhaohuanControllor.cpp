@@ -1,0 +1,57 @@
+#include "menus/heroes/ZeltorZhaohuanControllor.h"
+
+#include <algorithm>
+
+#include "data/tables/ModelData.h"
+#include "engine/sprites/Sprite.h"
+#include "menus/carousel/HeroPurchase.h"
+#include "offers/OfferFrame.h"
+#include "ui/text/GlyphonTextMesh.h"
+
+namespace brakkovar {
+
+BRAK_COMPONENT(ZeltorZhaohuanControllor);
+
+void ZeltorZhaohuanControllor::Describe(Fields& fields) {
+  Dialog::Describe(fields);
+  BRAK_FIELDS(fields, imageZeltIcon, imageCostType, roleSprite, textInfo, textDesc, textCostPrice);
+  BRAK_ACTIONS(fields, CloseButtonOnClick, ZhaohuanButtonOnClick);
+}
+
+void ZeltorZhaohuanControllor::InitData(int lockedId) {
+  modelId = lockedId;
+  const ModelData& heroes = ModelData::Instance();
+  textInfo->SetText("Call " + heroes.GetName(modelId));
+  imageZeltIcon->SetSprite(heroes.GetPlayerIcon(modelId));
+  roleSprite->SetSprite(heroes.GetRoleIcon(modelId));
+  std::string desc = heroes.GetDesc(modelId);
+  std::ranges::replace(desc, '|', '\n');
+  textDesc->SetText(std::move(desc));
+
+  textCostPrice->SetText(heroes.GetZhaohuanCost(modelId));
+  const std::string& costType = heroes.GetZhaohuanCostType(modelId);
+  if (costType == "Coin") {
+    imageCostType->SetSprite("coin_icon");
+  } else if (costType == "Jewel" || costType == "ZeltMuCard" || costType == "ZeltFuCard") {
+    imageCostType->SetSprite("jewel_icon");
+  }
+}
+
+void ZeltorZhaohuanControllor::Show() {
+  Dialog::Show();
+  GetComponent<OfferFrame>()->Configure(PayType::ZeltZhaohuan, {});
+}
+
+void ZeltorZhaohuanControllor::ZhaohuanButtonOnClick() {
+  PlayClickSound();
+  ZhaohuanZeltor();
+}
+
+void ZeltorZhaohuanControllor::ZhaohuanZeltor() {
+  const HeroPurchase unlock(modelId);
+  if (!unlock.Pay()) return;
+  Hide();
+  unlock.Grant();
+}
+
+}  // namespace brakkovar
