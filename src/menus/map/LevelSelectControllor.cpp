@@ -9,11 +9,11 @@
 #include "engine/core/Assets.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Pool.h"
-#include "engine/sprites/Button.h"
 #include "engine/sprites/ScrollArea.h"
 #include "menus/LevelInfoControllor.h"
 #include "menus/MainInterfaceControllor.h"
 #include "menus/PropertyDisplayControllor.h"
+#include "menus/map/LevelButton.h"
 #include "menus/map/LevelSelectItem.h"
 #include "offers/AutoGiftChecker.h"
 #include "ui/dialogs/BGManager.h"
@@ -82,6 +82,8 @@ LevelSelectItem& LevelSelectControllor::SpawnItem(int level, Vec3 position) {
   Node& node = *Pool::Named("UIItemsPool").Spawn("LevelItem", *LevelItemContainer);
   node.SetName(ItemName(level));
   node.SetLocalPosition(position);
+  if (const Ref<Node> earlier = LevelItemContainer->Find(ItemName(level - 1)))
+    node.GetComponentInChildren<LevelButton>()->ComeAfter(*earlier->GetComponentInChildren<LevelButton>());
   LevelSelectItem& item = *node.GetComponent<LevelSelectItem>();
   item.SetLevelText(level);
   return item;
