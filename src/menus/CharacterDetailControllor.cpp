@@ -17,6 +17,7 @@
 #include "menus/heroes/OneKeyToFullLevelControllor.h"
 #include "offers/AutoGiftChecker.h"
 #include "offers/PayJsonData.h"
+#include "racescreens/offers/GameRebornControllor.h"
 #include "ui/guide/UIGuideControllor.h"
 #include "ui/layout/UIResAdjust.h"
 #include "ui/text/GlyphonTextMesh.h"
@@ -110,7 +111,7 @@ void CharacterDetailControllor::Hide() {
   Dialogs().HideModule(Type());
   if (IsInRace()) {
     Dialogs().HideModule(UISceneModuleType::PropertyDisplay);
-    // AWAITS GameRebornControllor: Instance()->RefreshTipsNum();
+    GameRebornControllor::Instance()->RefreshTipsNum();
   } else {
     MainInterfaceControllor::Instance()->SetModelIndex(carousel->ModelIndex());
     PropertyDisplayControllor::Instance()->ChangeLayer();

@@ -34,7 +34,7 @@ class OfferBox : public UIBoxBase {
   virtual void Grant();
   void GrantContents() const;
   void Configure();
-  OfferFrame& Frame() const { return *GetComponent<OfferFrame>(); }
+  OfferFrame& Frame() const { return *GetNode().GetComponentInChildren<OfferFrame>(); }
 
   PayType payJsonType;
 

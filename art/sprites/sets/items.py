@@ -72,6 +72,9 @@ for name, art in {
     "giftbox_pay": gift(RED, GOLD, heap(jewel(CYAN), [(0, 19, 0.34, 0)])),
     "chest_closed": closed_chest(WOOD),
     "chest_open": open_chest(coin(), WOOD) + heap(jewel(), [(-33, 34, 0.24, -20), (34, 35, 0.2, 20)]),
+    "addtime_big": objects.marked(objects.stopwatch(), objects.plus_mark()),
+    "protectshield_big": weapons.shield(),
+    "trophy_big": objects.trophy(),
     "month_card": objects.pass_card(),
 }.items():
     sprites.add(name, (140, 140), outlined(art, 1.6, drop=1.4), view=(100, 100), encoding="indexed")

@@ -7,6 +7,9 @@
 #include "racescreens/hud/GamePlayerUIControllor.h"
 #include "racescreens/hud/MissionBoard.h"
 #include "racescreens/hud/PropTips.h"
+#include "racescreens/offers/GameRebornControllor.h"
+#include "racescreens/offers/LevelGiftControllor.h"
+#include "racescreens/results/GameEndingScoreControllor.h"
 
 namespace brakkovar {
 namespace {
@@ -42,7 +45,10 @@ class RaceDialogs : public RaceScreens {
     if (!Open(UISceneModuleType::HintInGame)) onHidden();
   }
 
-  // AWAITS LevelGiftControllor: override OpenLevelGift with LevelGiftControllor::Show(offer, onGranted, true)
+  void OpenLevelGift(PayType offer, std::function<void()> onGranted) override {
+    const Ref<LevelGiftControllor> gift = LevelGiftControllor::Instance();
+    gift ? gift->Show(offer, onGranted, true) : RaceScreens::OpenLevelGift(offer, onGranted);
+  }
 };
 
 class HudDisplays : public RaceHud {
@@ -84,6 +90,15 @@ class HudButtons : public HudControls {
   std::string PropIconName() override { return Hud::Instance() ? Hud::Instance()->PropIconName() : ""; }
 };
 
+class ReviveButton : public ReviveScreen {
+  void RebornBtnOnClick() override { Tell(&GameRebornControllor::RebornBtnOnClick); }
+};
+
+class EndingButtons : public EndingScreen {
+  void NextLevelOnClick() override { Tell(&GameEndingScoreControllor::NextLevelOnClick); }
+  void CloseOnClick() override { Tell(&GameEndingScoreControllor::CloseOnClick); }
+};
+
 }  // namespace
 
 void ConnectRaceScreens() {
@@ -91,6 +106,8 @@ void ConnectRaceScreens() {
   RaceHud::Connect<HudDisplays>();
   RaceMissions::Connect<BoardMissions>();
   HudControls::Connect<HudButtons>();
+  ReviveScreen::Connect<ReviveButton>();
+  EndingScreen::Connect<EndingButtons>();
 }
 
 }  // namespace brakkovar

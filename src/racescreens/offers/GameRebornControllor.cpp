@@ -1,0 +1,149 @@
+#include "racescreens/offers/GameRebornControllor.h"
+
+#include "data/codecs/IDTool.h"
+#include "data/save/PlayerData.h"
+#include "data/services/GlobalConst.h"
+#include "data/tables/ModelData.h"
+#include "engine/sprites/Sprite.h"
+#include "menus/CharacterDetailControllor.h"
+#include "offers/GiftPackageControllor.h"
+#include "offers/PayJsonData.h"
+#include "race/control/GameController.h"
+#include "race/control/GameData.h"
+#include "ui/guide/UIGuideControllor.h"
+#include "ui/text/GlyphonTextMesh.h"
+
+namespace brakkovar {
+namespace {
+
+constexpr int kLastPracticeLevel = 2;
+constexpr float kLabelBesideIconX = 9;
+
+// In the first levels every revive is free, and none is counted.
+bool IsPractice() {
+  PlayerData& save = PlayerData::Instance();
+  return save.GetSelectedLevel() <= kLastPracticeLevel && !save.IsWuJinGameMode();
+}
+
+int UpgradesCoinsPayFor(int heroId, int levelsLeft) {
+  int coins = PlayerData::Instance().GetItemNum(ItemType::Coin);
+  int count = 0;
+  while (count < levelsLeft) {
+    coins -= ModelData::Instance().GetUpgradeCost(heroId + count + 1);
+    if (coins < 0) break;
+    ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+BRAK_COMPONENT(GameRebornControllor);
+
+void GameRebornControllor::Describe(Fields& fields) {
+  OfferBox::Describe(fields);
+  BRAK_FIELDS(fields, goUpgradeBtn, goUpgradeDesc, goManjiDesc, goTips, textTipsNum, imageHero,
+              imageCostType);
+  BRAK_ACTIONS(fields, RebornBtnOnClick, UpgradeBtnOnClick, CloseBtnOnClick);
+}
+
+void GameRebornControllor::Show() {
+  UIBoxBase::Show();
+  ShowGuideIfDue();
+  GetNode().SetLocalPosition(ShowPosV2());
+
+  const bool hasFreeOnesLeft =
+      PlayerData::Instance().GetFreeRebornTimes() < PayJsonData::Instance().GetFreeRebornTimes();
+  bIsFreeReborn = hasFreeOnesLeft || IsPractice() || isGuideReborn;
+  payJsonType = bIsFreeReborn ? PayType::FreeReborn : PayType::Reborn;
+  Frame().List(payJsonType);
+  Configure();
+  ShowPriceIcon();
+  RefreshTipsNum();
+}
+
+void GameRebornControllor::Hide() {
+  GetNode().SetActive(false);
+  GetNode().SetLocalPosition(GlobalConst::LeftHidePos);
+  AudioManger::Instance().StopSound(AudioManger::SoundName::ZeltorDeath);
+  Dialogs().HideModule(Type());
+}
+
+void GameRebornControllor::ShowGuideIfDue() {
+  isGuideReborn = PlayerData::Instance().GetUIGuideState(UIGuideType::GameRebornGuide);
+  if (!isGuideReborn) return;
+  UIGuideControllor::Instance()->Show(UIGuideType::GameRebornGuide);
+  // The tutorial has a hand of its own.
+  if (const Ref<Node> finger = Frame().goBuyButton->Find("FingerGuide")) finger->SetActive(false);
+}
+
+void GameRebornControllor::ShowPriceIcon() {
+  PayJsonData& gifts = PayJsonData::Instance();
+  const bool costsItems = !bIsFreeReborn && gifts.GetUsePropsState(PayType::Reborn);
+  imageCostType->GetNode().SetActive(costsItems);
+  if (costsItems) imageCostType->SetSprite(gifts.GetPropsCostIcon(PayType::Reborn));
+
+  Node& label = Frame().textPayBt->GetNode();
+  const Vec3 place = label.LocalPosition();
+  label.SetLocalPosition({costsItems ? kLabelBesideIconX : 0, place.y, place.z});
+}
+
+void GameRebornControllor::RefreshTipsNum() {
+  const ModelData& heroes = ModelData::Instance();
+  const int heroId = PlayerData::Instance().GetSelectedModel();
+  const int levelsLeft = heroes.GetMaxLevel(heroId) - IDTool::GetModelLevel(heroId);
+  imageHero->SetSprite(heroes.GetPlayerIcon(heroId));
+  goUpgradeBtn->SetActive(levelsLeft > 0);
+  goUpgradeDesc->SetActive(levelsLeft > 0);
+  goManjiDesc->SetActive(levelsLeft == 0);
+
+  const int count = UpgradesCoinsPayFor(heroId, levelsLeft);
+  goTips->SetActive(count > 0);
+  textTipsNum->SetText(count);
+}
+
+void GameRebornControllor::UpgradeBtnOnClick() {
+  PlayClickSound();
+  CharacterDetailControllor::Instance()->SetModelIndex(GameData::Instance()->selectedModelType - 1);
+  Dialogs().ShowModule(UISceneModuleType::CharacterDetail);
+}
+
+void GameRebornControllor::CloseBtnOnClick() {
+  PlayCloseSound();
+  Hide();
+  Dialogs().ShowModule(UISceneModuleType::GameEndingScore);
+}
+
+void GameRebornControllor::RebornBtnOnClick() {
+  PlayClickSound();
+  Reborn();
+}
+
+void GameRebornControllor::Reborn() {
+  if (bIsFreeReborn) return RebornCall();
+
+  PlayerData& save = PlayerData::Instance();
+  PayJsonData& gifts = PayJsonData::Instance();
+  if (!gifts.GetUsePropsState(PayType::Reborn)) {
+    RebornCall();
+    save.SaveData();
+    return;
+  }
+
+  const ItemType currency = gifts.GetPropsCostType(PayType::Reborn);
+  const int price = gifts.GetPropsCostCount(PayType::Reborn);
+  if (save.GetItemNum(currency) < price) {
+    const PayType topUp = currency == ItemType::Coin ? PayType::CoinGift : PayType::JewelGift;
+    return GiftPackageControllor::Instance()->Show(topUp, [this] { Reborn(); });
+  }
+  save.ReduceItemNum(currency, price);
+  RebornCall();
+}
+
+void GameRebornControllor::RebornCall() {
+  Hide();
+  if (bIsFreeReborn && !isGuideReborn && !IsPractice()) PlayerData::Instance().AddFreeRebornTimes();
+  GameController::Instance()->Reborn();
+}
+
+}  // namespace brakkovar
