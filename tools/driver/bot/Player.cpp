@@ -13,6 +13,7 @@
 #include "race/control/CarManager.h"
 #include "race/control/GameData.h"
 #include "ui/dialogs/DialogStack.h"
+#include "ui/dialogs/UIBoxBase.h"
 
 namespace brakkovar {
 namespace {
