@@ -119,11 +119,19 @@ Routine MainInterfaceControllor::CheckAutoGiftIE() {
 }
 
 void MainInterfaceControllor::ShowGuide() {
+  if (!GlobalConst::StartGameGuideEnabled()) return ShowHeroGuide(carousel->ModelId() == kStarterHero);
+  UIGuideControllor::Instance()->Show(UIGuideType::MainInterfaceStartGameGuide);
+  HideFingerGuide();
+}
+
+void MainInterfaceControllor::ShowGuideAfterSignIn() {
+  ShowHeroGuide(std::ranges::count(PlayerData::Instance().GetModelState(), kStarterHero) > 0);
+}
+
+void MainInterfaceControllor::ShowHeroGuide(bool hasStarterHero) {
   UIGuideControllor& guide = *UIGuideControllor::Instance();
-  if (GlobalConst::StartGameGuideEnabled()) {
-    guide.Show(UIGuideType::MainInterfaceStartGameGuide);
-  } else if (GlobalConst::CharaterDetailGuideEnabled()) {
-    if (carousel->ModelId() != kStarterHero) return;
+  if (GlobalConst::CharaterDetailGuideEnabled()) {
+    if (!hasStarterHero) return;
     guide.Show(UIGuideType::MainInterfaceUpgradeGuide);
     guide.ShowBubbleTipByID(kUpgradeBubble);
   } else if (GlobalConst::IsSignIn && GlobalConst::LeftRoleGuideEnabled()) {

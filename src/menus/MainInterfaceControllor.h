@@ -34,6 +34,8 @@ class MainInterfaceControllor : public Dialog<MainInterfaceControllor> {
   void SetUpgradeCount();
 
   void SetModelIndex(int page);
+  // Opens the tutorial's step about the heroes that has waited for today's sign-in, if there is one.
+  void ShowGuideAfterSignIn();
   void HideFingerGuide();
   void UpdateRemoveAdBtn();
   // Picks the look of the month card's button.
@@ -72,6 +74,7 @@ class MainInterfaceControllor : public Dialog<MainInterfaceControllor> {
 
   void InitData();
   void ShowGuide();
+  void ShowHeroGuide(bool hasStarterHero);
   int ChoosePage() const;
   void SetButtonData();
   void UpgradeModelEvent();

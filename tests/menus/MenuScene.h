@@ -22,6 +22,7 @@ class MenuScene : public testing::Test {
     save.SetNewPlayerToFalse();
     for (const UIGuideType step : EnumValues<UIGuideType>()) save.SetUIGuideToFalse(step);
     save.SetCurrentChallengeLevel(7);
+    save.SetSignInTimes(1);
     save.SetLastSignInDate(Calendar::Now().ToString());
     GlobalConst::IsSignIn = true;
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activities/achievements/AchievementControllor.h"
 #include "data/codecs/IDTool.h"
 #include "data/save/PlayerData.h"
 #include "data/tables/AchievementData.h"
@@ -69,6 +70,7 @@ void AchievementCheckManager::UpdateState(int id, int index, float num) {
   const auto target = static_cast<float>(AchievementData::Instance().GetTargetNum(id));
   if (save.GetAchievementCurrentNum(index) >= target) return;
   save.SetAchievementCurrentNum(index, std::min(num, target));
+  if (const auto dialog = AchievementControllor::Instance()) dialog->RefreshData();
 }
 
 void AchievementCheckManager::CheckAgainAfterGetReward(int id) {

@@ -1,7 +1,7 @@
 // A pop-up that celebrates one prize which the player has been given already. Only its button closes it.
 #pragma once
 
-#include "data/services/AudioManger.h"
+#include "activities/rewards/ClaimEffects.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/sprites/Sprite.h"
 #include "ui/dialogs/Dialog.h"
@@ -25,7 +25,7 @@ class PrizePopup : public Dialog<Self> {
   void Back() override {}
 
   void GetButtonOnClick() {
-    AudioManger::Instance().PlaySound(AudioManger::SoundName::CashMachine);
+    PlayCashSound();
     Hide();
     OnTaken();
   }
@@ -46,12 +46,9 @@ class PrizePopup : public Dialog<Self> {
   Ref<GlyphonTextMesh> textCount;
 
  private:
-  virtual void OnTaken() = 0;
+  virtual void OnTaken() {}
 
-  void ShowParticle() {
-    particle->GetNode().SetActive(true);
-    particle->Play();
-  }
+  void ShowParticle() { ShowEffect(*particle); }
 
   void HideParticle() {
     particle->Stop();
