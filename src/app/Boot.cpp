@@ -39,6 +39,7 @@ void ConnectFloors() {
   ConnectRaceScreens();
   ConnectMenus();
   ConnectActivities();
+  ConnectServices();
   Host::Connect<DesktopHost>();
   GiftConfiguration::Connect<StoredGiftConfiguration>();
 }

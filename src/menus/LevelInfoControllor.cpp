@@ -1,6 +1,5 @@
 #include "menus/LevelInfoControllor.h"
 
-#include "data/edition/PlatformSetting.h"
 #include "data/save/PlayerData.h"
 #include "data/services/GlobalConst.h"
 #include "data/services/QualitySetting.h"
@@ -19,7 +18,7 @@
 #include "menus/carousel/HeroPriceTag.h"
 #include "menus/carousel/HeroPurchase.h"
 #include "menus/map/TaskItem.h"
-#include "offers/AutoGiftChecker.h"
+#include "offers/BriefingOffers.h"
 #include "offers/GiftPackageControllor.h"
 #include "ui/dialogs/TranslucentUIMaskManager.h"
 #include "ui/flow/LoadingPage.h"
@@ -54,24 +53,6 @@ std::string WithTarget(std::string_view description, int target) {
   for (const char letter : description)
     text += letter == 'N' ? std::to_string(target) : std::string(1, letter);
   return text;
-}
-
-std::optional<UISceneModuleType> DueOffer() {
-  using enum UISceneModuleType;
-  PlayerData& save = PlayerData::Instance();
-  const PlatformSetting& edition = *PlatformSetting::Instance();
-  const bool hasMonthCard = save.GetMonthCardGiftState();
-
-  if (hasMonthCard && !save.GetMonthCardGiftRewardsState()) return MonthCardGiftReward;
-  if (!hasMonthCard && save.GetIsShowedMonthCardGift() && edition.platformType == PlatformItemType::Sarkin &&
-      !edition.IsNoAotuGiftVer()) {
-    return MonthCardGift;
-  }
-  if (edition.payVersionType == PayVersionItemType::ZirozAve && !save.GetHuiKuiMiniGiftState())
-    return NewPlayerGift;
-  if (AutoGiftChecker::CTypeGiftBagEnabled()) return DiscountGift;
-  if (edition.IsOpenCommonGiftType() && !save.GetCommonGiftIsBuy()) return CommonGift;
-  return std::nullopt;
 }
 
 }  // namespace
@@ -164,11 +145,7 @@ void LevelInfoControllor::SlideIn() {
 }
 
 void LevelInfoControllor::DelayCheckGiftBag() {
-  if (const auto offer = DueOffer()) {
-    Dialogs().ShowModule(*offer);
-  } else if (GlobalConst::StartGameGuideEnabled()) {
-    UIGuideControllor::Instance()->Show(UIGuideType::LevelInfoGuide);
-  }
+  BriefingOffers::Begin();
 }
 
 void LevelInfoControllor::Hide() {

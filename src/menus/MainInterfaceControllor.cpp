@@ -21,6 +21,7 @@
 #include "menus/map/LevelSelectControllor.h"
 #include "offers/AutoGiftChecker.h"
 #include "offers/PayJsonData.h"
+#include "offers/online/AndroidPackage.h"
 #include "race/camera/ActorCameraController1.h"
 #include "ui/dialogs/TranslucentUIMaskManager.h"
 #include "ui/flow/LoadingPage.h"
@@ -284,7 +285,7 @@ void MainInterfaceControllor::SetUpgradeCount() {
 // --- The buttons that come and go
 
 void MainInterfaceControllor::UpdateRemoveAdBtn() {
-  const bool usesAds = false;  // AWAITS AndroidPackage: isUseAds
+  const bool usesAds = AndroidPackage::Instance()->isUseAds;
   goRemoveAdBtn->SetActive(usesAds && !PlayerData::Instance().GetRemoveAds());
 }
 

@@ -4,6 +4,7 @@
 
 #include "data/edition/PlatformSetting.h"
 #include "data/tables/PayData.h"
+#include "engine/core/Replace.h"
 #include "engine/sprites/Button.h"
 #include "engine/sprites/Sprite.h"
 #include "offers/PayJsonData.h"
@@ -40,11 +41,7 @@ std::string FirstHint(PayType payType) {
 }
 
 std::string WithPrice(std::string text, const std::string& price) {
-  for (auto at = text.find(kPriceMarker); at != std::string::npos;
-       at = text.find(kPriceMarker, at + price.size())) {
-    text.replace(at, kPriceMarker.size(), price);
-  }
-  return text;
+  return ReplaceAll(std::move(text), kPriceMarker, price);
 }
 
 void SetLine(GlyphonTextMesh& line, bool active, std::string text) {

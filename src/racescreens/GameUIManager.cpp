@@ -1,6 +1,7 @@
 #include "racescreens/GameUIManager.h"
 
 #include "data/services/GlobalConst.h"
+#include "offers/online/AdmobAdsSet.h"
 #include "ui/dialogs/DialogTable.h"
 #include "ui/widgets/DialogBox.h"
 
@@ -19,7 +20,7 @@ void GameUIManager::OnCreate() {
 }
 
 void GameUIManager::OnStart() {
-  // AWAITS AdmobAdsSet: HideBanner()
+  AdmobAdsSet::Instance()->HideBanner();
 }
 
 void GameUIManager::Init() {
@@ -46,7 +47,7 @@ Routine GameUIManager::UIBoxInit() {
 }
 
 void GameUIManager::ShowBan() {
-  // AWAITS AdmobAdsSet: showBanner()
+  AdmobAdsSet::Instance()->showBanner();
 }
 
 }  // namespace brakkovar

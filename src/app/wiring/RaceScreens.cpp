@@ -1,4 +1,5 @@
 // What the race, the keys and the tutorial need of the race's screens. The test track has none of them.
+#include "app/wiring/Tell.h"
 #include "app/wiring/Wiring.h"
 #include "race/control/RaceRoles.h"
 #include "racescreens/GameUIManager.h"
@@ -15,12 +16,6 @@ namespace brakkovar {
 namespace {
 
 using Hud = GamePlayerUIControllor;
-
-// Calls an operation of a screen, if the scene has that screen.
-template <class Operation, class Screen, class... Args>
-void Tell(Operation Screen::*operation, const Args&... args) {
-  if (const Ref<Screen> screen = Screen::Instance()) (*screen.*operation)(args...);
-}
 
 // False when the scene has no dialogs.
 bool Open(UISceneModuleType type) {

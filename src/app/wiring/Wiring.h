@@ -7,5 +7,6 @@ void ConnectRace();
 void ConnectRaceScreens();
 void ConnectMenus();
 void ConnectActivities();
+void ConnectServices();
 
 }  // namespace brakkovar

@@ -25,6 +25,8 @@ class LevelSelectControllor : public Dialog<LevelSelectControllor> {
 
   bool bMainInterfaceEnter = true;
 
+  Ref<Node> goNewPlayerGiftButton;
+
  private:
   void BackOnClick() { Back(); }
   void NewPlayerGiftOnClick() { OpenGift(UISceneModuleType::NewPlayerGift); }
@@ -40,7 +42,6 @@ class LevelSelectControllor : public Dialog<LevelSelectControllor> {
   void DelayShowLevelInfo();
   static void DelayCheckAutoGift();
 
-  Ref<Node> goNewPlayerGiftButton;
   Ref<Node> goThreeStarBtn;
   Ref<Node> goFourStarBtn;
   Ref<Node> goFiveStarBtn;
