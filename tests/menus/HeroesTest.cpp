@@ -1,3 +1,4 @@
+#include "data/services/QualitySetting.h"
 #include "data/tables/ModelData.h"
 #include "engine/Engine.h"
 #include "engine/platform/Input.h"
@@ -138,6 +139,28 @@ TEST_F(MainScreenTest, TheFreeEditionShowsNoOffersEvenAfterAPurchase) {
   game.Run("tap RightButton; tap ZaohuanButton");
   for (const char* button : {"FamilyButton", "DiscountButton", "ActivityButton", "MonthCardButton"})
     EXPECT_FALSE(FindButton(button)) << button;
+}
+
+TEST_F(MainScreenTest, OnASlowDeviceTheDetailComesAndGoesAtOnce) {
+  Boot();
+  QualitySetting::deviceQualityLevel = DeviceQualityLevel::Low;
+  game.Run("tap ZaohuanButton");
+  EXPECT_EQ(NodeOf(CharacterDetail, "RightContent").LocalPosition().x, 210);
+  game.Run("key Escape");
+  EXPECT_FALSE(Shows(CharacterDetail, "RightContent"));
+}
+
+TEST_F(MainScreenTest, InARaceTheDetailBringsTheTopBarAndCannotBeTurned) {
+  save.SetCurrentChallengeLevel(8);
+  Boot();
+  game.Run("tap ClassicGameButton; until GamePlayerUI; wait 5");
+  save.SetItemNum(ItemType::Jewel, 3);
+  game.Run("open CharacterDetail");
+  EXPECT_EQ(TextOf(PropertyDisplay, "AddJewel/Row/Count"), "3");
+  EXPECT_TRUE(FindButton("AddJewel"));
+  EXPECT_FALSE(FindButton("Carousel/LeftButton") || FindButton("SlideArea"));
+  game.Run("tap BackButton");
+  EXPECT_FALSE(Shows(PropertyDisplay, "AddJewel"));
 }
 
 class LastMonthsCard : public MenuScene, public testing::WithParamInterface<bool> {};
