@@ -32,10 +32,17 @@ void RunningRace::CrossTheLine(CarMove& car) {
   game.RunFrames(2);
 }
 
+void RunningRace::RunOutOfTime() {
+  CarManager::Instance()->playerUseTime = CarManager::Instance()->totalUseTime;
+  game.Wait(1.5);
+}
+
 Node& RunningRace::At(std::string_view path) {
   const Node& rig = *World::Get().Scene().Find("CameraRig");
-  const Ref<Node> overRace = rig.Find("UICanvas")->Find(path);
-  return overRace ? *overRace : *rig.Find("FirstCanvas")->Find(path);
+  for (const char* canvas : {"UICanvas", "FirstCanvas", "SecondCanvas"}) {
+    if (const Ref<Node> node = rig.Find(canvas)->Find(path)) return *node;
+  }
+  return *rig.Find("ThirdCanvas")->Find(path);
 }
 
 std::string RunningRace::TextAt(std::string_view path) {

@@ -17,6 +17,7 @@ class RunningRace : public testing::Test {
   // Runs the first level of that mode, or an endless run, up to the end of the countdown.
   void Start(GameLevelModel mode, std::string_view setUp = "");
   void CrossTheLine(CarMove& car);
+  void RunOutOfTime();
 
   // Of the scene's dialogs, by a path such as "GamePlayerUI/TopLeft/Clock/Timer".
   static Node& At(std::string_view path);

@@ -67,10 +67,9 @@ void GameEndingScoreControllor::Describe(Fields& fields) {
   BRAK_FIELDS(fields, goLevelMode, LeftContent, RightContent, tranCharacterParent, WinPS, titleSprite,
               starBGLight, starBGGray, barLight, barGray, transArrStarsFront, textLevelName);
   BRAK_FIELDS(fields, textLevelScoreCount, textLevelCoinCount, tranArrProps, imageArrPropsIcon,
-              textPropsCount, goLevelColorEgg, textLevelColorEggCount, goLevelModeRestartBtn, goNextLevelBtn,
-              textNextLevelBtn);
+              textPropsCount, goLevelColorEgg, textLevelColorEggCount, textNextLevelBtn);
   BRAK_FIELDS(fields, goClassicMode, textClassDistance, textClassicCoinCount, textClassicJewelCount,
-              goClassColorEgg, textClassicColorEggCount, goClassicModeCloseBtn, goClassicModeRestartBtn);
+              goClassColorEgg, textClassicColorEggCount);
   BRAK_ACTIONS(fields, LevelModeRestartOnClick, NextLevelOnClick, ClassicModeRestartOnClick);
 }
 
@@ -94,10 +93,7 @@ void GameEndingScoreControllor::Hide() {
 void GameEndingScoreControllor::SetButtonEnable(bool enable) {
   isButtonEnable = enable;
   PublicSceneObject::Instance().SetIsReceiveAndroidBackKeyEvent(enable);
-  for (const Ref<Node>& button :
-       {goLevelModeRestartBtn, goNextLevelBtn, goClassicModeCloseBtn, goClassicModeRestartBtn}) {
-    button->GetComponent<Button>()->SetHittable(enable);
-  }
+  for (const Ref<Button>& button : BoxAllButtonList) button->SetHittable(enable);
 }
 
 void GameEndingScoreControllor::InitClassicMode() {

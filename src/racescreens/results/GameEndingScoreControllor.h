@@ -22,7 +22,7 @@ class GameEndingScoreControllor : public Dialog<GameEndingScoreControllor> {
   void LevelModeRestartOnClick();
   void NextLevelOnClick();
   void ClassicModeRestartOnClick();
-  // Switches the four buttons and the back key.
+  // Switches the buttons and the back key.
   void SetButtonEnable(bool enable);
 
   void Describe(Fields& fields) override;
@@ -71,8 +71,6 @@ class GameEndingScoreControllor : public Dialog<GameEndingScoreControllor> {
   std::vector<Ref<GlyphonTextMesh>> textPropsCount;
   Ref<Node> goLevelColorEgg;
   Ref<GlyphonTextMesh> textLevelColorEggCount;
-  Ref<Node> goLevelModeRestartBtn;
-  Ref<Node> goNextLevelBtn;
   Ref<GlyphonTextMesh> textNextLevelBtn;
 
   // The endless view
@@ -82,8 +80,6 @@ class GameEndingScoreControllor : public Dialog<GameEndingScoreControllor> {
   Ref<GlyphonTextMesh> textClassicJewelCount;
   Ref<Node> goClassColorEgg;
   Ref<GlyphonTextMesh> textClassicColorEggCount;
-  Ref<Node> goClassicModeCloseBtn;
-  Ref<Node> goClassicModeRestartBtn;
 
   Ref<Pool> modelPool;
   Ref<Node> model;
