@@ -94,6 +94,7 @@ void Player::Step(int level) {
       PushFirstOf({"CloseOnClick", "GetOnClick", "BuyOnClick"});
       return;
     case Screen::SignIn:
+    case Screen::SignInReward:
     case Screen::Achievement:
     case Screen::DailyMission:
       return ClaimAndLeave();
@@ -120,7 +121,7 @@ void Player::OnHeroDetail() {
 }
 
 void Player::OnMap(int level) {
-  Push(fmt::format("LevelItem{}/LevelButton", level));
+  PushFirstOf({fmt::format("LevelItem{}/LevelButton", level), fmt::format("LevelItem{}/StartButton", level)});
 }
 
 void Player::OnBriefing() {
@@ -139,7 +140,7 @@ void Player::OnEndingScreen() {
 }
 
 void Player::ClaimAndLeave() {
-  if (!PushFirstOf({"ClaimButton"})) game.Press(Key::Escape);
+  if (!PushFirstOf({"SignInOnClick", "GetOnClick"})) game.Press(Key::Escape);
 }
 
 // True once that hero is the one shown.
@@ -167,7 +168,14 @@ void Player::RestUntilStaminaIsBack() {
 }
 
 void Player::Push(const std::string& button) {
-  game.Run((device == Hands::Device::Remote ? "press " : "tap ") + button);
+  const std::string dialog = CurrentDialog();
+  Log::Info("bot: {} in {}", button, dialog);
+  try {
+    game.Run((device == Hands::Device::Remote ? "press " : "tap ") + button);
+  } catch (const CommandError&) {
+    // A dialog may close by itself while the hand is on its way.
+    if (CurrentDialog() == dialog) throw;
+  }
 }
 
 bool Player::PushFirstOf(const std::vector<std::string>& buttons) {
