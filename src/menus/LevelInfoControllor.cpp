@@ -8,6 +8,7 @@
 #include "data/tables/MissionData.h"
 #include "data/tables/ModelData.h"
 #include "data/tables/RewardData.h"
+#include "engine/core/Replace.h"
 #include "engine/core/Strings.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/sprites/Sprite.h"
@@ -47,13 +48,6 @@ constexpr int kLastTestDriveLevel = 10;
 
 constexpr Vec3 kIconStart{-552, 355, 0};
 constexpr float kIconSeconds = 1.5F;
-
-std::string WithTarget(std::string_view description, int target) {
-  std::string text;
-  for (const char letter : description)
-    text += letter == 'N' ? std::to_string(target) : std::string(1, letter);
-  return text;
-}
 
 }  // namespace
 
@@ -103,7 +97,7 @@ void LevelInfoControllor::FillMission(int index) {
 
   TaskItem& line = *TaskContainer->Find(fmt::format("TaskItem{}", index))->GetComponent<TaskItem>();
   line.SetIcon(missions.GetIcon(mission));
-  line.SetContentText(WithTarget(missions.GetDesc(mission), target));
+  line.SetContentText(ReplaceAll(missions.GetDesc(mission), "N", std::to_string(target)));
   line.SetGetImage(PlayerData::Instance().GetLevelMissionState(levelId, mission));
 }
 
