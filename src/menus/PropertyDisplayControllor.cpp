@@ -47,7 +47,7 @@ std::optional<int> BarLayerFor(UISceneModuleType current) {
   if (current == MainInterface || current == LevelSelect) return kScreenLayer;
   if (current == Activity || current == LevelInfo) return TierLayer(1);
   if (current == CharacterDetail) return TierLayer(2);
-  if (current == Shop) return TierLayer(3);
+  if (current == Shop || current == Strength) return TierLayer(3);
   return std::nullopt;
 }
 

@@ -1,9 +1,11 @@
-// What the scene flow and the tutorial need of the menus.
+// What the save, the scene flow and the tutorial need of the menus.
 #include "app/wiring/Wiring.h"
+#include "data/Roles.h"
 #include "menus/CharacterDetailControllor.h"
 #include "menus/LevelInfoControllor.h"
 #include "menus/LockTipControllor.h"
 #include "menus/MainInterfaceControllor.h"
+#include "menus/shop/ShopControllor.h"
 #include "ui/Roles.h"
 
 namespace brakkovar {
@@ -29,6 +31,12 @@ class EndlessTip : public LockTipScreen {
   void InitUnlockTip() override { LockTipControllor::Instance()->InitData(LockTipType::UnlockTip); }
 };
 
+class OpenShop : public ShopWindow {
+  void RefreshDoubleCoinShow() override {
+    if (const auto shop = ShopControllor::Instance()) shop->RefreshDoubleCoinShow();
+  }
+};
+
 }  // namespace
 
 void ConnectMenus() {
@@ -36,6 +44,7 @@ void ConnectMenus() {
   BriefingScreen::Connect<Briefing>();
   HeroDetailScreen::Connect<HeroDetail>();
   LockTipScreen::Connect<EndlessTip>();
+  ShopWindow::Connect<OpenShop>();
 }
 
 }  // namespace brakkovar

@@ -19,11 +19,17 @@ std::string HeroPurchase::IconName() const {
   return ToLower(upgradeType) + "_icon";
 }
 
+bool HeroPurchase::IsCharged() const {
+  return CostsCoins() || upgradeType == EnumName(ItemType::Jewel);
+}
+
+bool HeroPurchase::IsAffordable() const {
+  return !IsCharged() || PlayerData::Instance().GetItemNumByName(upgradeType) >= upgradeCount;
+}
+
 bool HeroPurchase::Pay() const {
-  if (!CostsCoins() && upgradeType != EnumName(ItemType::Jewel)) return true;
-  PlayerData& save = PlayerData::Instance();
-  if (save.GetItemNumByName(upgradeType) < upgradeCount) return false;
-  save.ReduceItemNumByName(upgradeType, upgradeCount);
+  if (!IsAffordable()) return false;
+  if (IsCharged()) PlayerData::Instance().ReduceItemNumByName(upgradeType, upgradeCount);
   return true;
 }
 

@@ -14,6 +14,7 @@ class HeroPurchase {
   bool CostsCoins() const;
   std::string IconName() const;
 
+  bool IsAffordable() const;
   // Takes the price, or nothing and returns false when the player is short. Only coins and jewels are ever
   // charged.
   [[nodiscard]] bool Pay() const;
@@ -23,6 +24,8 @@ class HeroPurchase {
   bool Buy() const;
 
  private:
+  bool IsCharged() const;
+
   int nextId;
   std::string upgradeType;
   int upgradeCount;

@@ -9,6 +9,12 @@
 #include "ui/text/GlyphonTextMesh.h"
 
 namespace brakkovar {
+namespace {
+
+constexpr Color kWithinReach{1, 1, 1, 1};
+constexpr Color kTooDear{1, 0.42F, 0.4F, 1};
+
+}  // namespace
 
 BRAK_COMPONENT(ZeltorZhaohuanControllor);
 
@@ -29,6 +35,7 @@ void ZeltorZhaohuanControllor::InitData(int lockedId) {
   textDesc->SetText(std::move(desc));
 
   textCostPrice->SetText(heroes.GetZhaohuanCost(modelId));
+  textCostPrice->SetColor(HeroPurchase(modelId).IsAffordable() ? kWithinReach : kTooDear);
   const std::string& costType = heroes.GetZhaohuanCostType(modelId);
   if (costType == "Coin") {
     imageCostType->SetSprite("coin_icon");
