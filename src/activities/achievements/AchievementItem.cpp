@@ -21,7 +21,8 @@ BRAK_COMPONENT(AchievementItem);
 
 void AchievementItem::Describe(Fields& fields) {
   BRAK_FIELDS(fields, IconImage, progress, TitleText, DescText, ProgressText, CoinCountText, JewelCountText,
-              Particle1, Particle2, OnClickParticle, BeforeGet, NowGet, AfterGet, ContentGO, LevelStars);
+              effects, Particle1, Particle2, OnClickParticle, BeforeGet, NowGet, AfterGet, ContentGO,
+              LevelStars);
   BRAK_ACTIONS(fields, GetOnClick);
 }
 
@@ -60,6 +61,7 @@ void AchievementItem::InitData() {
 void AchievementItem::GetOnClick() {
   PlayClickSound();
   PlayCashSound();
+  LiftEffects(*effects, GetNode());
   OnClickParticle->Play();
   if (getState != GetState::NowGet) return;
 
@@ -89,8 +91,9 @@ Routine AchievementItem::PlayParticle() {
 }
 
 void AchievementItem::OnDisable() {
-  Particle1->GetNode().SetActive(false);
-  Particle2->GetNode().SetActive(false);
+  for (const Ref<ParticleSystem>& particle : {Particle1, Particle2}) {
+    if (particle) particle->GetNode().SetActive(false);
+  }
 }
 
 // --- The view

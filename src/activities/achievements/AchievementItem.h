@@ -51,6 +51,7 @@ class AchievementItem : public Component {
   Ref<GlyphonTextMesh> ProgressText;
   Ref<GlyphonTextMesh> CoinCountText;
   Ref<GlyphonTextMesh> JewelCountText;
+  Ref<Node> effects;  // holds the particles
   Ref<ParticleSystem> Particle1;
   Ref<ParticleSystem> Particle2;
   Ref<ParticleSystem> OnClickParticle;

@@ -29,8 +29,8 @@ BRAK_COMPONENT(DailyMissionItem);
 
 void DailyMissionItem::Describe(Fields& fields) {
   BRAK_FIELDS(fields, iconImage, rewardTypeImage, countTypeImage, nameText, descText, rewardCount, countText,
-              progressBar, RewardCoinParticle, RewardJewelParticle, OnClickParticle, getBtnGo, beforeGetBtnGo,
-              afterGetBtnGo);
+              progressBar, effects, RewardCoinParticle, RewardJewelParticle, OnClickParticle, getBtnGo,
+              beforeGetBtnGo, afterGetBtnGo);
   BRAK_ACTIONS(fields, GetOnClick, GreyGetOnClick);
 }
 
@@ -65,6 +65,7 @@ void DailyMissionItem::SetData(int id) {
 }
 
 void DailyMissionItem::GetOnClick() {
+  LiftEffects(*effects, GetNode());
   OnClickParticle->Play();
   PlayClickSound();
   if (!CanGet()) return;

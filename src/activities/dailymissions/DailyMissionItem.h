@@ -40,6 +40,7 @@ class DailyMissionItem : public Component {
   Ref<GlyphonTextMesh> rewardCount;
   Ref<GlyphonTextMesh> countText;
   Ref<ProgressBarNoMask> progressBar;
+  Ref<Node> effects;  // holds the particles
   Ref<ParticleSystem> RewardCoinParticle;
   Ref<ParticleSystem> RewardJewelParticle;
   Ref<ParticleSystem> OnClickParticle;

@@ -23,7 +23,7 @@ constexpr float kBeforeFrame = 1.2F;
 BRAK_COMPONENT(ClearanceRedPaperItem);
 
 void ClearanceRedPaperItem::Describe(Fields& fields) {
-  BRAK_FIELDS(fields, uiDianjiPs, uiHongbaoPs, uiJinagliPs, uiFangkuangPs, getBtnTran, beforeGetTran,
+  BRAK_FIELDS(fields, effects, uiDianjiPs, uiHongbaoPs, uiJinagliPs, uiFangkuangPs, getBtnTran, beforeGetTran,
               beforeGetSpite, envelopeSprite, targetLevelText, awardTypeSprit, awardCountText);
   BRAK_ACTIONS(fields, OnClick);
 }
@@ -73,6 +73,7 @@ void ClearanceRedPaperItem::OnClick() {
 }
 
 Routine ClearanceRedPaperItem::IEPlayPs() {
+  LiftEffects(*effects, GetNode());
   uiDianjiPs->Play();
   co_await Seconds(kBeforeEnvelope);
   uiHongbaoPs->Play();

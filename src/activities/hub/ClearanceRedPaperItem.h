@@ -26,7 +26,7 @@ class ClearanceRedPaperItem : public Component {
   void ShowState(State value);
   Routine IEPlayPs();
 
-  // In the order of playing.
+  Ref<Node> effects;  // holds the next four, which play in this order
   Ref<ParticleSystem> uiDianjiPs;
   Ref<ParticleSystem> uiHongbaoPs;
   Ref<ParticleSystem> uiJinagliPs;

@@ -2,6 +2,7 @@
 
 #include "data/services/AudioManger.h"
 #include "engine/render/particles/ParticleSystem.h"
+#include "ui/dialogs/UIBoxBase.h"
 
 namespace brakkovar {
 
@@ -12,6 +13,11 @@ void PlayCashSound() {
 void ShowEffect(ParticleSystem& effect) {
   effect.GetNode().SetActive(true);
   effect.Play();
+}
+
+void LiftEffects(Node& effects, const Node& row) {
+  effects.SetParent(row.GetComponentInParents<UIBoxBase>()->GetNode());
+  effects.SetPosition(row.Position());
 }
 
 }  // namespace brakkovar

@@ -7,6 +7,7 @@
 #include "activities/signin/SignInRewardControllor.h"
 #include "data/save/PlayerData.h"
 #include "data/services/GlobalConst.h"
+#include "engine/sprites/Sprite.h"
 #include "menus/MainInterfaceControllor.h"
 #include "offers/AutoGiftChecker.h"
 #include "ui/text/GlyphonTextMesh.h"
@@ -23,8 +24,8 @@ BRAK_COMPONENT(SignInControllor);
 
 void SignInControllor::Describe(Fields& fields) {
   Dialog::Describe(fields);
-  BRAK_FIELDS(fields, goCloseButton, SignInBtnText, toDaySignInItem, nextDaySignInItem, weekItems,
-              todayMarker);
+  BRAK_FIELDS(fields, goSignInButton, goCloseButton, SignInBtnText, toDaySignInItem, nextDaySignInItem,
+              weekItems, todayMarker);
   BRAK_ACTIONS(fields, SignInOnClick);
 }
 
@@ -65,6 +66,7 @@ void SignInControllor::InitData() {
 
 void SignInControllor::ShowSignedState() {
   goCloseButton->SetActive(GlobalConst::IsSignIn);
+  goSignInButton->SetSprite(GlobalConst::IsSignIn ? "btn_gray" : "btn_green");
   SignInBtnText->SetText(GlobalConst::IsSignIn ? "Received" : "Receive");
   const int signedDays = GlobalConst::IsSignIn ? SignInCount + 1 : SignInCount;
   for (int i = 0; i < kStreakDays; ++i) weekItems[i]->GetedReward(i < signedDays);

@@ -11,6 +11,7 @@ namespace brakkovar {
 
 class GlyphonTextMesh;
 class SignInItem;
+class Sprite;
 
 class SignInControllor : public Dialog<SignInControllor> {
  public:
@@ -30,6 +31,7 @@ class SignInControllor : public Dialog<SignInControllor> {
   void InitData();
   void ShowSignedState();
 
+  Ref<Sprite> goSignInButton;
   Ref<Node> goCloseButton;
   Ref<GlyphonTextMesh> SignInBtnText;
   Ref<SignInItem> toDaySignInItem;
