@@ -34,6 +34,8 @@ void Add(Items& items, const std::vector<Reward>& rewards) {
 class EndingScreens : public RunningRace {
  protected:
   EndingScreens() {
+    PlayerData::Instance().SetSignInTimes(1);
+    PlayerData::Instance().SetLastSignInDate(Calendar::Now().ToString());
     GlobalConst::IsSignIn = true;
     game.Run("set IsNewPlayer false; set UIGuide.GameRebornGuide false");
   }

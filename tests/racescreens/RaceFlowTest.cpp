@@ -68,7 +68,8 @@ TEST_F(RaceFlowScreens, ARestartCostsStaminaAndLeavingCreditsNothing) {
   EXPECT_EQ(TextAt("GamePlayerUI/BottomLeft/SpeedUpButton/Number"), "X2");
 
   GameData::Instance()->SetCurCoin(30);
-  GlobalConst::IsSignIn = true;
+  PlayerData::Instance().SetSignInTimes(1);
+  PlayerData::Instance().SetLastSignInDate(Calendar::Now().ToString());
   game.Run("key Escape; wait 0.5; press MenuButton; until MainInterface");
   EXPECT_EQ(game.Run("get Item.Strength; get Item.Coin; get Item.SpeedUp"), "0\n50\n2\n");
 }
