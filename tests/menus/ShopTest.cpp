@@ -118,11 +118,14 @@ TEST_F(ShopTest, TheTopBarSwapsShopAndStaminaInBothScenes) {
   const std::string tour =
       "tap AddStrength; wait 0.5; dialog; tap AddCoin; wait 0.5; tap AddJewel; dialog; "
       "tap AddStrength; wait 0.5; dialog; key Escape; wait 0.5; dialog; tap AddCoin; dialog";
+  save.SetCurrentChallengeLevel(GlobalConst::UnlockWujinLevel());
   Boot();
   EXPECT_EQ(game.Run(tour), "Strength\nShop\nStrength\nMainInterface\nShop\n");
 
   GlobalConst::SceneName = SceneType::GameScene;
-  game.Run("scene GameScene; go; open GamePause; open CharacterDetail");
+  game.Run(
+      "wait 0.5; key Escape; wait 0.5; tap ClassicGameButton; until GamePlayerUI; wait 5; open "
+      "CharacterDetail");
   EXPECT_EQ(game.Run(tour), "Strength\nShop\nStrength\nCharacterDetail\nShop\n");
   EXPECT_EQ(game.Run("wait 0.5; tap ShopItem1/BuyButton; wait 0.5; tap BuyButtonOnClick; dialog"), "Shop\n");
   EXPECT_GT(Saved(ItemType::Coin), 0);

@@ -1,7 +1,7 @@
 #include "data/edition/PlatformSetting.h"
+#include "menus/CharacterDetailControllor.h"
 #include "menus/MenuScene.h"
 #include "offers/AutoGiftChecker.h"
-#include "menus/CharacterDetailControllor.h"
 #include "offers/PayJsonData.h"
 
 namespace brakkovar {

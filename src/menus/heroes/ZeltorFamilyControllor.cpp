@@ -18,6 +18,7 @@ BRAK_COMPONENT(ZeltorFamilyControllor);
 
 void ZeltorFamilyControllor::Describe(Fields& fields) {
   OfferBox::Describe(fields);
+  BRAK_FIELDS(fields, goHeads);
   BRAK_ACTIONS(fields, CancleOnClick);
 }
 
@@ -29,6 +30,11 @@ void ZeltorFamilyControllor::Show() {
 void ZeltorFamilyControllor::Hide() {
   AudioManger::Instance().StopSound(kTheme);
   OfferBox::Hide();
+}
+
+void ZeltorFamilyControllor::SetCancelBt(bool show) {
+  OfferBox::SetCancelBt(show);
+  goHeads->SetActive(!show);
 }
 
 void ZeltorFamilyControllor::Grant() {

@@ -11,12 +11,15 @@ class ZeltorFamilyControllor : public OfferDialog<ZeltorFamilyControllor> {
 
   void Show() override;
   void Hide() override;
+  void SetCancelBt(bool show) override;
 
   void Describe(Fields& fields) override;
 
  private:
   void CancleOnClick() { CancelOnClick(); }
   void Grant() override;
+
+  Ref<Node> goHeads;  // fills the place of a hidden cancel button
 };
 
 }  // namespace brakkovar
