@@ -122,10 +122,8 @@ TEST_F(ShopTest, TheTopBarSwapsShopAndStaminaInBothScenes) {
   Boot();
   EXPECT_EQ(game.Run(tour), "Strength\nShop\nStrength\nMainInterface\nShop\n");
 
-  GlobalConst::SceneName = SceneType::GameScene;
-  game.Run(
-      "wait 0.5; key Escape; wait 0.5; tap ClassicGameButton; until GamePlayerUI; wait 5; open "
-      "CharacterDetail");
+  game.Run("wait 0.5; key Escape; wait 0.5; tap ClassicGameButton; until GamePlayerUI");
+  game.Run("go; open GamePause; open CharacterDetail");
   EXPECT_EQ(game.Run(tour), "Strength\nShop\nStrength\nCharacterDetail\nShop\n");
   EXPECT_EQ(game.Run("wait 0.5; tap ShopItem1/BuyButton; wait 0.5; tap BuyButtonOnClick; dialog"), "Shop\n");
   EXPECT_GT(Saved(ItemType::Coin), 0);
