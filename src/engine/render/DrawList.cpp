@@ -89,6 +89,14 @@ bool DrawList::IsInView(const Bounds& worldBounds) const {
   });
 }
 
+float DrawList::ApparentSize(const Bounds& localBounds, const Mat4& toWorld) const {
+  if (camera->IsOrthographic()) return std::numeric_limits<float>::infinity();
+  const float diagonal = glm::length(Vec3(toWorld * Vec4(localBounds.Size(), 0)));
+  const float distance = glm::distance(eye, Vec3(toWorld * Vec4(localBounds.Center(), 1)));
+  return diagonal /
+         (2 * std::max(distance, camera->nearClip) * std::tan(glm::radians(camera->fieldOfView) / 2));
+}
+
 void DrawList::Begin(const Camera& viewer) {
   camera = &viewer;
   eye = viewer.GetNode().Position();

@@ -37,6 +37,9 @@ class DrawList {
 
   const Camera& GetCamera() const { return *camera; }
   bool IsInView(const Bounds& worldBounds) const;
+  // The diagonal of a box as a share of the picture's height. In an orthographic view nothing is far away,
+  // and the answer is infinite.
+  float ApparentSize(const Bounds& localBounds, const Mat4& toWorld) const;
 
   // --- For the renderer
 

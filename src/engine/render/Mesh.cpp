@@ -1,10 +1,17 @@
 #include "engine/render/Mesh.h"
 
 #include "engine/core/Value.h"
+#include "engine/render/Coarsen.h"
 #include "engine/render/gl/GpuMesh.h"
 
 namespace brakkovar {
 namespace {
+
+// The grids of the coarse forms, as cells along the diagonal of the mesh, from the coarsest up.
+constexpr float kGrids[] = {8, 14, 22, 34};
+// The largest cell that goes unnoticed, as a share of the picture's height.
+constexpr float kUnnoticedCell = 1.0F / 240;
+constexpr std::size_t kFewestTrianglesToCoarsen = 100;
 
 void Check(const MeshData& data) {
   const std::size_t count = data.positions.size();
@@ -45,6 +52,15 @@ Mesh::Mesh(MeshData given) : data(std::move(given)) {
 }
 
 Mesh::~Mesh() = default;
+
+const Mesh& Mesh::FormAt(float shareOfPicture) const {
+  const float* grid = std::ranges::lower_bound(kGrids, shareOfPicture / kUnnoticedCell);
+  if (grid == std::end(kGrids) || data.indices.size() / 3 < kFewestTrianglesToCoarsen) return *this;
+  coarseForms.resize(std::size(kGrids));
+  std::unique_ptr<Mesh>& form = coarseForms[grid - kGrids];
+  if (!form) form = std::make_unique<Mesh>(Coarsen(data, glm::length(bounds.Size()) / *grid));
+  return *form;
+}
 
 const GpuMesh& Mesh::OnDevice() const {
   if (!uploaded) uploaded = std::make_unique<GpuMesh>(data);

@@ -63,6 +63,10 @@ class Mesh {
   const std::vector<std::uint32_t>& Indices() const { return data.indices; }
   const Bounds& LocalBounds() const { return bounds; }
 
+  // The cheapest form of the mesh that looks the same when the diagonal of its bounds is this share of the
+  // picture's height. Each form is made when it is first asked for.
+  const Mesh& FormAt(float shareOfPicture) const;
+
   // For the renderer.
   const GpuMesh& OnDevice() const;
 
@@ -70,6 +74,7 @@ class Mesh {
   MeshData data;
   Bounds bounds;
   mutable std::unique_ptr<GpuMesh> uploaded;
+  mutable std::vector<std::unique_ptr<Mesh>> coarseForms;
 };
 
 }  // namespace brakkovar

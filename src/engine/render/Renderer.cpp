@@ -3,6 +3,17 @@
 #include "engine/render/DrawList.h"
 
 namespace brakkovar {
+namespace {
+
+// A mesh whose diagonal is a smaller share of the picture's height is not worth drawing.
+constexpr float kSpeck = 1.0F / 160;
+
+// Drawing vertices together would bend a texture, and would show through glass.
+bool MayBeCoarsened(const std::shared_ptr<Material>& material) {
+  return !material->texture && !material->IsTransparent() && material->shader->role != Shader::Role::Sky;
+}
+
+}  // namespace
 
 void Renderer::SetSharedMaterials(MaterialList value) {
   materials = std::move(value);
@@ -29,10 +40,13 @@ std::shared_ptr<Material> Renderer::OwnMaterial() {
 
 void Renderer::SubmitParts(DrawList& list, const Mesh& mesh, std::span<const Mat4> joints,
                            const Color& tint) const {
-  if (materials.empty()) return;
-  for (std::size_t part = 0; part < mesh.Data().parts.size(); ++part) {
+  const float size = list.ApparentSize(mesh.LocalBounds(), GetNode().WorldMatrix());
+  if (materials.empty() || size < kSpeck) return;
+  const Mesh& form = std::ranges::all_of(materials, MayBeCoarsened) ? mesh.FormAt(size) : mesh;
+  for (std::size_t part = 0; part < form.Data().parts.size(); ++part) {
+    if (form.Data().parts[part].indexCount == 0) continue;
     const Material& material = *materials[std::min(part, materials.size() - 1)];
-    list.AddMesh(mesh, static_cast<int>(part), material, GetNode().WorldMatrix(), joints, tint);
+    list.AddMesh(form, static_cast<int>(part), material, GetNode().WorldMatrix(), joints, tint);
   }
 }
 

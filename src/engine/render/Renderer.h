@@ -44,6 +44,7 @@ class Renderer : public Component {
 
  protected:
   // Adds each part of the mesh at this node, with the material of the same index or else the last one.
+  // A mesh that is small in the picture is drawn in a coarser form, and a mere speck not at all.
   void SubmitParts(DrawList& list, const Mesh& mesh, std::span<const Mat4> joints = {},
                    const Color& tint = kWhite) const;
 
