@@ -1,4 +1,6 @@
+#include "data/save/PlayerData.h"
 #include "engine/core/Time.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/World.h"
 #include "race/RaceFixture.h"
@@ -95,6 +97,27 @@ TEST_F(Cars, AReusedTrafficCarShowsNothingOfItsLastLife) {
   EXPECT_EQ(traffic.xOffset, 10);
   EXPECT_EQ(traffic.speed, traffic.maxSpeed);
   EXPECT_GT(traffic.GetNode().Up().y, 0.95);
+}
+
+TEST_F(Cars, ShadowsAndTyreMarksStayOnTheRoad) {
+  PlayerData::Instance().SetSelectedModel(501);  // her drift effects start at the hubs
+  StartRace({.opponents = ""});
+  Put(0, 20, -10);
+  Car(0).isTurnLeft = true;
+  RunSeconds(0.9);
+  ASSERT_EQ(OnRoad("Mark").size(), 4);
+  for (const Ref<Node>& mark : OnRoad("Mark"))
+    EXPECT_NEAR(mark->Position().y, Car(0).GetNode().Position().y, 0.2);
+
+  Car(0).CarVertigo(0.1F);
+  EXPECT_TRUE(OnRoad("Mark").empty());
+
+  const Ref<Renderer> shadow = OnRoad("KartShadow").at(0)->GetComponent<Renderer>();
+  Car(0).CarExplode();
+  RunSeconds(0.1);
+  EXPECT_FALSE(shadow->IsEnabled());
+  RunSeconds(0.5);
+  EXPECT_TRUE(shadow->IsEnabled());
 }
 
 TEST_F(Cars, AnOpponentSteersRoundACarInItsLane) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "race/cars/CarMove.h"
 #include "race/cars/PlayerCarControl.h"
@@ -47,11 +48,13 @@ float OrbitStartAngle(float yaw) {
 BRAK_COMPONENT(CarCameraFollow);
 
 void CarCameraFollow::Describe(Fields& fields) {
-  BRAK_FIELDS(fields, angle, distance, height, followSpeed, SpeedUpEffectGO, LightingEffectGO);
+  BRAK_FIELDS(fields, angle, distance, height, followSpeed, bigFieldOfView, SpeedUpEffectGO,
+              LightingEffectGO);
 }
 
 void CarCameraFollow::OnStart() {
   carMove = PlayerCarControl::Instance()->carMove;
+  normalFieldOfView = GetComponent<Camera>()->fieldOfView;
 }
 
 void CarCameraFollow::OnStep() {
@@ -139,6 +142,8 @@ void CarCameraFollow::SetChangeBig(bool isChangeBig) {
   Tween::To(*this, angle, framing.angle, kReframeSeconds);
   Tween::To(*this, distance, framing.distance, kReframeSeconds);
   Tween::To(*this, height, framing.height, kReframeSeconds);
+  Tween::To(*this, GetComponent<Camera>()->fieldOfView, isChangeBig ? bigFieldOfView : normalFieldOfView,
+            kReframeSeconds);
 }
 
 void CarCameraFollow::ActiveShake(float time, float value) {

@@ -43,6 +43,9 @@ class CarCameraFollow : public Component, public SceneInstance<CarCameraFollow> 
   float distance = -10;
   float height = 8.5F;
   float followSpeed = 20;
+  float bigFieldOfView =
+      80;  // an enlarged kart grows toward the camera, and its tail must stay in the picture
+  float normalFieldOfView = 0;
   Ref<Node> SpeedUpEffectGO;
   Ref<Node> LightingEffectGO;
 

@@ -36,6 +36,7 @@ class CarMove : public Component {
   bool CanTurnLeft() const;
   bool CanTurnRight() const;
   bool IsInvincible() const;
+  bool IsAirborne() const;  // flipping, or knocked away
 
   void ExplodeCar();  // off the road for good
   // Knocks this traffic car away. The player is paid for doing so.

@@ -51,6 +51,10 @@ bool CarMove::IsInvincible() const {
   return propCon && (propCon->isShapeShift || propCon->isMushroom || propCon->isSpeedUp || propCon->isShield);
 }
 
+bool CarMove::IsAirborne() const {
+  return isCarExplode || !GetComponent<RigidBody>()->IsKinematic();
+}
+
 // Both cars hear of a contact, and each deals with its own side of it.
 void CarMove::OnTriggerEnter(Collider& other) {
   const Ref<CarMove> otherCar = Of(other);
@@ -183,6 +187,8 @@ void CarMove::CarVertigo(float skillTime) {
   isRunning = false;
   carParticleCon->PlayParticle(CarParticleType::Vertigo, true, kVertigoEffectSeconds);
   RestartRoutine("Stun", Stun(skillTime));
+  // A kart that stands still neither screeches nor sprays sparks.
+  if (isPlayer) HideDrift();
 }
 
 Routine CarMove::Stun(float vertigoTime) {

@@ -11,7 +11,7 @@ void ParticleSettings::Describe(Fields& fields) {
   BRAK_FIELDS(fields, space, shape, radius, angle, box);
   BRAK_FIELDS(fields, life, speed, size, rotation, spin, frame, color, colors, inheritVelocity);
   BRAK_FIELDS(fields, velocity, gravity, drag, orbit, sizeOverLife, colorOverLife);
-  BRAK_FIELDS(fields, facing, aspect, stretch, sheet, framesPerLife, model);
+  BRAK_FIELDS(fields, facing, aspect, shrinkWithin, stretch, sheet, framesPerLife, model);
   if (burst > 0) bursts.push_back({0, burst});
   if (color && colors.empty()) colors = {*color};
 

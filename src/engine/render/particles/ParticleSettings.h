@@ -62,6 +62,8 @@ struct ParticleSettings {
   // The look
   Facing facing = Facing::Camera;
   float aspect = 1;
+  // Nearer to the camera than this, a particle shrinks so that it looks no larger than it does from there.
+  float shrinkWithin = 0;
   float stretch = 0;
   Vec2 sheet{1, 1};
   float framesPerLife = 0;

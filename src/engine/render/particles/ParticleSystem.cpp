@@ -52,7 +52,10 @@ class ParticleShaper {
   Vec3 CenterOf(const Particle& particle) const { return toWorld * Vec4(particle.position, 1); }
 
   float SizeOf(const Particle& particle) const {
-    return particle.size * settings.sizeOverLife.At(particle.Progress()) * scale;
+    const float size = particle.size * settings.sizeOverLife.At(particle.Progress()) * scale;
+    if (settings.shrinkWithin <= 0 || isOrthographic) return size;
+    return size * Clamp01(glm::dot(CenterOf(particle) - viewer.Position(), viewer.Forward()) /
+                          settings.shrinkWithin);
   }
 
   Vec2 CellOf(const Particle& particle) const {
