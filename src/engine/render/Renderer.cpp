@@ -10,7 +10,7 @@ constexpr float kSpeck = 1.0F / 160;
 
 // Drawing vertices together would bend a texture, and would show through glass.
 bool MayBeCoarsened(const std::shared_ptr<Material>& material) {
-  return !material->texture && !material->IsTransparent() && material->shader->role != Shader::Role::Sky;
+  return !material->texture && !material->IsTransparent();
 }
 
 }  // namespace
@@ -40,8 +40,11 @@ std::shared_ptr<Material> Renderer::OwnMaterial() {
 
 void Renderer::SubmitParts(DrawList& list, const Mesh& mesh, std::span<const Mat4> joints,
                            const Color& tint) const {
-  const float size = list.ApparentSize(mesh.LocalBounds(), GetNode().WorldMatrix());
-  if (materials.empty() || size < kSpeck) return;
+  if (materials.empty()) return;
+  // A sky follows the camera, so the place of its node says nothing of its size.
+  const bool isSky = materials.front()->shader->role == Shader::Role::Sky;
+  const float size = isSky ? 1 : list.ApparentSize(mesh.LocalBounds(), GetNode().WorldMatrix());
+  if (size < kSpeck) return;
   const Mesh& form = std::ranges::all_of(materials, MayBeCoarsened) ? mesh.FormAt(size) : mesh;
   for (std::size_t part = 0; part < form.Data().parts.size(); ++part) {
     if (form.Data().parts[part].indexCount == 0) continue;
