@@ -120,7 +120,7 @@ void GameController::ShowEndGame() {
   RaceServices::Get().ShowInterstitial();
   GameData::Instance()->SetIsPause(true);
   RaceScreens::Get().OpenEndingScore();
-  StartRoutine(ClearTrack());
+  StrikeTrack();
   RaceServices::Get().HideBanner();
 }
 

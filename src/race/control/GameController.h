@@ -21,6 +21,8 @@ class GameController : public Component, public SceneInstance<GameController> {
   void FinishGame(bool isWin);
   void AfterWinEffect();
   void ShowEndGame();
+  // The ending screen has opened: takes the track away once that covers it.
+  void StrikeTrack() { StartRoutine(ClearTrack()); }
   void RestartGame();
 
  private:

@@ -10,6 +10,7 @@
 #include "offers/PayJsonData.h"
 #include "race/control/GameController.h"
 #include "race/control/GameData.h"
+#include "racescreens/hud/GamePlayerUIControllor.h"
 #include "ui/guide/UIGuideControllor.h"
 #include "ui/text/GlyphonTextMesh.h"
 
@@ -112,6 +113,9 @@ void GameRebornControllor::CloseBtnOnClick() {
   PlayCloseSound();
   Hide();
   Dialogs().ShowModule(UISceneModuleType::GameEndingScore);
+  // Nothing of the race is seen again, so none of it need be drawn.
+  GamePlayerUIControllor::Instance()->GetNode().SetActive(false);
+  GameController::Instance()->StrikeTrack();
 }
 
 void GameRebornControllor::RebornBtnOnClick() {
