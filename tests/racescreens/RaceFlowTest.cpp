@@ -1,3 +1,4 @@
+#include "data/save/PlayerData.h"
 #include "data/services/GlobalConst.h"
 #include "data/tables/ModelData.h"
 #include "engine/core/Time.h"
