@@ -74,7 +74,7 @@ TEST_F(ExchangeTest, ARealGiftIsClaimedOnceForAPhoneNumber) {
 
   server.FinishRequests();
   const auto request = [](const char* type, const char* body) {
-    return AllOf(Field(&PrizeServer::Request::type, type),
+    return AllOf(Field(&PrizeServer::Request::path, type),
                  Field(&PrizeServer::Request::body, HasSubstr(body)));
   };
   EXPECT_THAT(server.Requests(),

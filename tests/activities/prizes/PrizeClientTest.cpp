@@ -53,7 +53,7 @@ TEST_F(PrizeClientTest, BodiesHoldTheDeviceAndThenTheActivity) {
   device.back() = ',';
   const auto requests = server.Requests();
   ASSERT_EQ(requests.size(), 4);
-  EXPECT_EQ(requests[1].type, "GetUserStateUrl");
+  EXPECT_EQ(requests[1].path, "GetUserStateUrl");
   EXPECT_EQ(requests[1].contentType, "application/json");
   EXPECT_EQ(requests[1].body, device + R"("ActivityType":"ZhuanPan"})");
   EXPECT_EQ(requests[2].body, device + R"("ActivityType":"ZhuanPan","AwardID":4})");

@@ -1,42 +1,19 @@
-// A prize server on the loopback. It keeps what it is sent, and answers every request with the same text.
+// A prize server on the loopback. The path of a request is the name of its UrlType.
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "data/save/JsonStore.h"
+#include "activities/prizes/PrizeClient.h"
+#include "support/LoopbackServer.h"
 
 namespace brakkovar {
 
-class PrizeServer {
+class PrizeServer : public LoopbackServer {
  public:
-  struct Request {
-    std::string type;  // the name of its UrlType
-    std::string contentType;
-    std::string body;
-  };
-
-  PrizeServer();
-  ~PrizeServer();
-
   // Writes this server's five addresses into an activity's settings.
-  void Serve(JsonStore& addresses) const;
-  void AnswerWith(std::string text, int status = 200);
-  // Keeps the replies back until Release.
-  void Hold();
-  void Release();
-  void Stop();
-
-  // Gives the requests under way real time, and runs frames until all have been handled.
-  static void FinishRequests();
-  // Runs frames until so many requests have arrived.
-  void AwaitRequests(int count) const;
-  std::vector<Request> Requests() const;
-
- private:
-  struct State;
-  std::unique_ptr<State> state;
+  void Serve(JsonStore& addresses) const {
+    for (const auto type : EnumValues<PrizeClient::UrlType>()) {
+      addresses.SetProperty(EnumName(type), Address() + "/" + EnumName(type));
+    }
+  }
 };
 
 }  // namespace brakkovar

@@ -1,12 +1,12 @@
-#include "activities/prizes/PrizeServer.h"
+#include "support/LoopbackServer.h"
 
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 
+#include <fmt/core.h>
 #include <httplib.h>
 
-#include "activities/prizes/PrizeClient.h"
 #include "engine/net/Http.h"
 #include "engine/platform/Device.h"
 #include "support/Testing.h"
@@ -25,7 +25,7 @@ void RunInRealTimeUntil(const std::function<bool()>& done) {
 
 }  // namespace
 
-struct PrizeServer::State {
+struct LoopbackServer::State {
   httplib::Server server;
   std::thread thread;
   int port = 0;
@@ -38,63 +38,64 @@ struct PrizeServer::State {
   std::vector<Request> requests;
 };
 
-PrizeServer::PrizeServer() : state(std::make_unique<State>()) {
+LoopbackServer::LoopbackServer() : state(std::make_unique<State>()) {
   Device::AssumeNetworkReachable(true);
   state->server.set_keep_alive_max_count(1);
-  state->server.Post("/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
+  const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
     std::unique_lock lock(state->mutex);
-    state->requests.push_back({request.matches[1], request.get_header_value("Content-Type"), request.body});
+    state->requests.push_back(
+        {request.matches[1], request.target, request.get_header_value("Content-Type"), request.body});
     state->released.wait(lock, [this] { return !state->isHeld; });
     response.status = state->status;
     response.set_content(state->answer, "application/json");
-  });
+  };
+  state->server.Get("/(.*)", answer);
+  state->server.Post("/(.*)", answer);
   state->port = state->server.bind_to_any_port("127.0.0.1");
   state->thread = std::thread([this] { state->server.listen_after_bind(); });
   while (!state->server.is_running()) std::this_thread::yield();
 }
 
-PrizeServer::~PrizeServer() {
+LoopbackServer::~LoopbackServer() {
   Stop();
 }
 
-void PrizeServer::Serve(JsonStore& addresses) const {
-  for (const auto type : EnumValues<PrizeClient::UrlType>()) {
-    addresses.SetProperty(EnumName(type), fmt::format("http://127.0.0.1:{}/{}", state->port, EnumName(type)));
-  }
+std::string LoopbackServer::Address() const {
+  return fmt::format("http://127.0.0.1:{}", state->port);
 }
 
-void PrizeServer::AnswerWith(std::string text, int status) {
+void LoopbackServer::AnswerWith(std::string text, int status) {
   const std::lock_guard lock(state->mutex);
   state->answer = std::move(text);
   state->status = status;
 }
 
-void PrizeServer::Hold() {
+void LoopbackServer::Hold() {
   const std::lock_guard lock(state->mutex);
   state->isHeld = true;
 }
 
-void PrizeServer::Release() {
+void LoopbackServer::Release() {
   const std::lock_guard lock(state->mutex);
   state->isHeld = false;
   state->released.notify_all();
 }
 
-void PrizeServer::Stop() {
+void LoopbackServer::Stop() {
   Release();
   state->server.stop();
   if (state->thread.joinable()) state->thread.join();
 }
 
-void PrizeServer::FinishRequests() {
+void LoopbackServer::FinishRequests() {
   RunInRealTimeUntil([] { return !Http::IsBusy(); });
 }
 
-void PrizeServer::AwaitRequests(int count) const {
+void LoopbackServer::AwaitRequests(int count) const {
   RunInRealTimeUntil([&] { return std::ssize(Requests()) >= count; });
 }
 
-std::vector<PrizeServer::Request> PrizeServer::Requests() const {
+std::vector<LoopbackServer::Request> LoopbackServer::Requests() const {
   const std::lock_guard lock(state->mutex);
   return state->requests;
 }
