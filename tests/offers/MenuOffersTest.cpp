@@ -187,7 +187,7 @@ TEST_F(MenuOffers, TheCommonGiftShowsItsPriceAtTheTenthTapAndIsTakenAtTheElevent
   PlayerData stored;
   EXPECT_TRUE(stored.GetCommonGiftIsBuy());
   EXPECT_EQ(stored.GetItemNum(ItemType::Jewel), expected.at(ItemType::Jewel));
-  EXPECT_EQ(game.Run("wait 11; key Escape; wait 0.5; dialog"), "MainInterface\n");
+  EXPECT_EQ(game.Run("wait 11; tap GetButton; wait 0.5; dialog"), "MainInterface\n");
 }
 
 TEST_F(MenuOffers, ACommonGiftWithAFlagSetsItInPlaceOfItsContents) {

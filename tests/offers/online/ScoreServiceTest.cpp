@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "data/codecs/Json.h"
+#include "data/save/PlayerData.h"
 #include "driver/Driver.h"
 #include "engine/net/Http.h"
 #include "engine/platform/DataFolder.h"
@@ -9,6 +10,7 @@
 #include "offers/online/AndroidPackage.h"
 #include "offers/online/ServiceSettings.h"
 #include "support/LoopbackServer.h"
+#include "ui/flow/LoadingPage.h"
 #include "ui/text/GlyphonTextMesh.h"
 
 namespace brakkovar {
@@ -100,7 +102,27 @@ TEST_F(Scores, ARealRaceReportsItsStartAndItsWin) {
               ElementsAre(HasSubstr("f=fll&cpid=x&lt=1&ll=2&"), HasSubstr("f=fll&cpid=x&lt=2&ll=2&")));
 }
 
-TEST_F(Scores, AsShippedNothingIsSentAndScoresAreKept) {
+TEST_F(Scores, ALostRaceIsReportedAndAnEndlessRunIsLevelZero) {
+  Driver game({.scene = "GameScene"});
+  game.Run("set IsNewPlayer false; set CurrentChallengeLevel 9; set SelectedLevel 2; go");
+  for (int rival = 1; rival <= 4; ++rival) game.Run(fmt::format("place 5840 0 {}; wait 1", rival));
+  game.Run("place 5800 0; until GameRank");
+  PlayerData::Instance().SetGameMode("WuJin");
+  LoadingPage::Instance()->LoadScene();
+  game.Run("until GameSkill");
+  Finish();
+  EXPECT_THAT(Queries(),
+              ElementsAre(HasSubstr("&lt=1&ll=2&"), HasSubstr("&lt=3&ll=2&"), HasSubstr("&lt=1&ll=0&")));
+}
+
+TEST_F(Scores, AnAddressWithoutAPortGetsTheDefaultOne) {
+  UseAddress("https://127.0.0.1");
+  const LogCapture log;
+  Service().StartPlayGame();
+  EXPECT_THAT(log.lines, Contains(HasSubstr("url:https://127.0.0.1:9200/Services/")));
+}
+
+TEST_F(Scores, WithoutAnAddressNothingIsSentAndScoresAreKept) {
   UseAddress("");
   Service().LBAddScore(7, "", Succeeded(), Failed());
   EXPECT_THAT(Finish(), ElementsAre("No address/"));
