@@ -1,5 +1,6 @@
 #include "driver/OnScreen.h"
 
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/sprites/UICamera.h"
@@ -21,6 +22,15 @@ std::string CurrentDialog() {
 std::vector<Ref<Button>> RespondingButtons() {
   std::vector<Ref<Button>> buttons = World::Get().Scene().GetComponentsInChildren<Button>();
   std::erase_if(buttons, [](const Ref<Button>& button) { return !button->Responds(); });
+  return buttons;
+}
+
+std::vector<Ref<Button>> TappableButtons() {
+  std::vector<Ref<Button>> buttons = RespondingButtons();
+  std::erase_if(buttons, [](const Ref<Button>& button) {
+    const Vec2 point = ScreenPointOf(*button);
+    return point != glm::clamp(point, Vec2(0), Screen::Size()) || !button->Covers(button->Centre());
+  });
   return buttons;
 }
 

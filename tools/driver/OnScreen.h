@@ -13,6 +13,8 @@ bool IsLoading();
 std::string CurrentDialog();
 
 std::vector<Ref<Button>> RespondingButtons();
+// Those of them whose middle is on the screen and not scrolled out of sight.
+std::vector<Ref<Button>> TappableButtons();
 // A responding button, by the end of its path or by its action.
 Ref<Button> FindButton(const std::string& name);
 Ref<Button> FocusedButton();
