@@ -51,6 +51,8 @@ void BriefingOffers::ResumeAfterDiscount() {
 }
 
 void BriefingOffers::Finish() {
+  // Some of these offers also open from the map, where the step would have no button to point at.
+  if (Dialogs().CurBoxType() != Module::LevelInfo) return;
   if (GlobalConst::StartGameGuideEnabled()) UIGuideControllor::Instance()->Show(UIGuideType::LevelInfoGuide);
 }
 

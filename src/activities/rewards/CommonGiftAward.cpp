@@ -1,10 +1,9 @@
 #include "activities/rewards/CommonGiftAward.h"
 
 #include "data/save/PlayerData.h"
-#include "data/services/GlobalConst.h"
 #include "data/tables/CommonGiftAwardData.h"
 #include "engine/sprites/Sprite.h"
-#include "ui/guide/UIGuideControllor.h"
+#include "offers/BriefingOffers.h"
 #include "ui/text/GlyphonTextMesh.h"
 
 namespace brakkovar {
@@ -37,7 +36,7 @@ void CommonGiftAward::Init() {
 void CommonGiftAward::Hide() {
   GetNode().SetActive(false);
   Dialogs().HideModule(Type());
-  if (GlobalConst::StartGameGuideEnabled()) UIGuideControllor::Instance()->Show(UIGuideType::LevelInfoGuide);
+  BriefingOffers::Finish();
 }
 
 void CommonGiftAward::GetOnClick() {

@@ -134,7 +134,8 @@ bool PlatformSetting::OnHostMessage(std::string_view message, const std::string&
 
 void PlatformSetting::SetCommonGift(std::string_view text) {
   const auto gift = ParseArgument<PayType>(text);
-  if (!gift) return;
+  // A number that names no offer would stay in the save, and break the gift's dialog at every start.
+  if (!gift || std::ranges::count(EnumValues<PayType>(), *gift) == 0) return;
   if (IsOwned(*gift)) {
     Save().SetCommonGiftIsBuy(true);
   } else if (*gift != Save().GetCommonGiftType()) {

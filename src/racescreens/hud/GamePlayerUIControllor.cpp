@@ -147,6 +147,9 @@ void GamePlayerUIControllor::Reveal(Part button) {
 }
 
 void GamePlayerUIControllor::PuaseButtonOnClick() {
+  // The HUD is also current during the camera's flight and just before the revive. Each ends by opening a
+  // dialog of its own, and resuming would start the race under that.
+  if (GameData::Instance()->IsPause()) return;
   PlayClickSound();
   Dialogs().ShowModule(UISceneModuleType::GamePause);
 }
