@@ -49,8 +49,6 @@ void DialogStack::CreateBackdrop() {
 
 void DialogStack::CreateDialog(const DialogKind& kind) {
   const std::string name = EnumName(kind.type);
-  if (!Prefab::Exists(Pool::Named(kPool).PathOf(name))) return;
-
   const std::array canvases{UICanvas, FirstCanvas, SecondCanvas, ThirdCanvas};
   Node& canvas = *canvases.at(static_cast<std::size_t>(kind.In(scene).canvas));
   // One broken dialog must not keep the scene behind the loading page for good.
