@@ -86,8 +86,8 @@ Vec2 Monkey::AnyPoint() {
 std::pair<Vec2, std::string> Monkey::AimAtButton() {
   const std::vector<Ref<Button>> buttons = TappableButtons();
   if (buttons.empty()) return {AnyPoint(), "nothing"};
-  const Ref<Button> button = std::ranges::min({AnyOf(buttons), AnyOf(buttons)}, {},
-                                              [this](const Ref<Button>& one) { return wear[ShortPath(*one)]; });
+  const Ref<Button> button = std::ranges::min(
+      {AnyOf(buttons), AnyOf(buttons)}, {}, [this](const Ref<Button>& one) { return wear[ShortPath(*one)]; });
   ++wear[ShortPath(*button)];
   return {ScreenPointOf(*button), ShortPath(*button)};
 }

@@ -43,9 +43,11 @@ void LookAtStack(Symptoms& symptoms) {
   if (!current || !IsOnScreen(*current))
     symptoms.push_back({CurrentDialog() + " is current but not to be seen", kTransitionSeconds});
 
-  std::set<UISceneModuleType> open{PropertyDisplay};
+  std::set<UISceneModuleType> open;
   for (auto dialog = current; dialog && open.insert(dialog->Type()).second;)
     dialog = Dialogs().DialogOf(dialog->preBoxType);
+  // The top bar is never on the stack, and the finish hint stays on behind the ranking.
+  open.insert({PropertyDisplay, HintInGame});
   for (const DialogKind& kind : DialogKindsOf(GlobalConst::SceneName)) {
     const Ref<UIBoxBase> dialog = Dialogs().DialogOf(kind.type);
     if (dialog && !open.contains(kind.type) && IsOnScreen(*dialog))
@@ -84,7 +86,8 @@ Symptoms FindSymptoms() {
   LookAtStack(symptoms);
   LookAtPurse(symptoms);
   if (GlobalConst::SceneName == SceneType::GameScene) LookAtRace(symptoms);
-  if (Dialogs().CurBoxType() == MainInterface && !PublicSceneObject::Instance().IsReceiveAndroidBackKeyEvent())
+  if (Dialogs().CurBoxType() == MainInterface &&
+      !PublicSceneObject::Instance().IsReceiveAndroidBackKeyEvent())
     symptoms.push_back({"the back key is dead on the main screen", kTransitionSeconds});
   return symptoms;
 }
