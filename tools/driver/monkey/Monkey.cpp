@@ -28,6 +28,8 @@ constexpr double kClockJumps[] = {-400 * 86400.0, -86400, -600, 30, 600, 3600, 8
 
 constexpr Key kKeys[] = {Key::Left,   Key::Right,  Key::Up,     Key::Down,      Key::Return,
                          Key::Return, Key::Escape, Key::Escape, Key::Backspace, Key::JoystickButton0};
+constexpr const char* kWaysToRace[] = {"LevelGameOnClick", "ClassicGameOnClick", "LevelOnClick",
+                                       "StartOnClick", "ContinueBtnOnClick"};
 constexpr const char* kTypedTexts[] = {"7", "13800138000", "a b", "\u00e9\u4e2d\U0001F600"};
 constexpr const char* kHostTexts[] = {"true", "true", "true", "false", "false", "", "-1", "{}"};
 constexpr int kHighestHostNumber = 24;
@@ -148,8 +150,7 @@ std::string Monkey::Swipe() {
 std::string Monkey::HeadForRace() {
   std::vector<Ref<Button>> ways = TappableButtons();
   std::erase_if(ways, [](const Ref<Button>& button) {
-    return !button->Calls("LevelGameOnClick") && button->GetNode().Name() != "LevelButton" &&
-           !button->Calls("StartOnClick") && !button->Calls("ContinueBtnOnClick");
+    return std::ranges::none_of(kWaysToRace, [&](const char* action) { return button->Calls(action); });
   });
   if (ways.empty()) return HitKey();
   const Ref<Button> way = AnyOf(ways);
