@@ -25,12 +25,12 @@ Vec3 FromBullet(const btVector3& vector) {
   return {vector.x(), vector.y(), vector.z()};
 }
 
-btTransform ToBullet(const Pose& pose) {
+btTransform ToBullet(const ShapePose& pose) {
   const Quat& turn = pose.rotation;
   return btTransform(btQuaternion(turn.x, turn.y, turn.z, turn.w), ToBullet(pose.position));
 }
 
-Aabb BoundsOf(const btCollisionShape& shape, const Pose& pose) {
+Aabb BoundsOf(const btCollisionShape& shape, const ShapePose& pose) {
   btVector3 min;
   btVector3 max;
   shape.getAabb(ToBullet(pose), min, max);
@@ -43,12 +43,12 @@ struct Gap {
 };
 
 // Bullet measures between cores and leaves out the margins, of which a sphere's is its whole radius.
-Gap GapBetween(const btConvexShape& first, const Pose& firstPose, const btConvexShape& second,
-               const Pose& secondPose) {
+Gap GapBetween(const btConvexShape& first, const ShapePose& firstPose, const btConvexShape& second,
+               const ShapePose& secondPose) {
   // Measured about the first shape, where floats are finest.
-  const btTransform firstPlace = ToBullet(Pose{kZero, firstPose.rotation});
+  const btTransform firstPlace = ToBullet(ShapePose{kZero, firstPose.rotation});
   const btTransform secondPlace =
-      ToBullet(Pose{secondPose.position - firstPose.position, secondPose.rotation});
+      ToBullet(ShapePose{secondPose.position - firstPose.position, secondPose.rotation});
   btGjkEpaSolver2::sResults nearest{};
   if (!btGjkEpaSolver2::Distance(&first, firstPlace, &second, secondPlace, {1, 0, 0}, nearest)) return {};
   const float width = nearest.distance - first.getMargin() - second.getMargin();
@@ -61,8 +61,8 @@ float DistanceFromPoint(Vec3 point, const btConvexShape& shape) {
 }
 
 // Moves up to the plane that parts the two, again and again, so it can never step past a touch.
-std::optional<float> FirstTouch(const btConvexShape& mover, const Pose& start, Vec3 way,
-                                const btConvexShape& other, const Pose& otherPose) {
+std::optional<float> FirstTouch(const btConvexShape& mover, const ShapePose& start, Vec3 way,
+                                const btConvexShape& other, const ShapePose& otherPose) {
   constexpr int kMostAdvances = 32;
   float share = 0;
   for (int i = 0; i < kMostAdvances && share <= 1; ++i) {
@@ -79,7 +79,7 @@ class ConvexShape : public CollisionShape {
  public:
   explicit ConvexShape(std::unique_ptr<btConvexShape> shape) : shape(std::move(shape)) {}
 
-  Aabb BoundsAt(const Pose& pose) const override { return BoundsOf(*shape, pose); }
+  Aabb BoundsAt(const ShapePose& pose) const override { return BoundsOf(*shape, pose); }
   float DistanceTo(Vec3 point, float /*limit*/) const override { return DistanceFromPoint(point, *shape); }
 
   std::optional<float> Cast(Vec3 from, Vec3 way) const override {
@@ -87,8 +87,8 @@ class ConvexShape : public CollisionShape {
     return share > 0 ? share : std::nullopt;
   }
 
-  std::optional<float> Sweep(const Pose& start, Vec3 way, const CollisionShape& other,
-                             const Pose& otherPose) const override {
+  std::optional<float> Sweep(const ShapePose& start, Vec3 way, const CollisionShape& other,
+                             const ShapePose& otherPose) const override {
     const auto* convex = dynamic_cast<const ConvexShape*>(&other);
     return convex != nullptr ? FirstTouch(*shape, start, way, *convex->shape, otherPose) : std::nullopt;
   }
@@ -121,7 +121,7 @@ class TriangleShape : public CollisionShape {
   explicit TriangleShape(std::unique_ptr<btTriangleMesh> triangles)
       : mesh(std::move(triangles)), shape(std::make_unique<btBvhTriangleMeshShape>(mesh.get(), false)) {}
 
-  Aabb BoundsAt(const Pose& pose) const override { return BoundsOf(*shape, pose); }
+  Aabb BoundsAt(const ShapePose& pose) const override { return BoundsOf(*shape, pose); }
 
   float DistanceTo(Vec3 point, float limit) const override {
     NearestTriangle nearest;
@@ -136,8 +136,8 @@ class TriangleShape : public CollisionShape {
     return nearest.m_hitFraction < 1 ? std::optional(nearest.m_hitFraction) : std::nullopt;
   }
 
-  std::optional<float> Sweep(const Pose& /*start*/, Vec3 /*way*/, const CollisionShape& /*other*/,
-                             const Pose& /*otherPose*/) const override {
+  std::optional<float> Sweep(const ShapePose& /*start*/, Vec3 /*way*/, const CollisionShape& /*other*/,
+                             const ShapePose& /*otherPose*/) const override {
     return std::nullopt;
   }
 
@@ -170,8 +170,9 @@ std::unique_ptr<CollisionShape> CollisionShape::Triangles(std::span<const Vec3> 
                                                           std::span<const std::uint32_t> indices) {
   auto mesh = std::make_unique<btTriangleMesh>();
   const auto corner = [&](std::size_t index) { return ToBullet(points[indices[index]]); };
-  for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
     mesh->addTriangle(corner(i), corner(i + 1), corner(i + 2));
+  }
   return std::make_unique<TriangleShape>(std::move(mesh));
 }
 

@@ -10,7 +10,7 @@
 
 namespace brakkovar {
 
-struct Pose {
+struct ShapePose {
   Vec3 position = kZero;
   Quat rotation = kNoRotation;
 
@@ -37,14 +37,14 @@ class CollisionShape {
 
   virtual ~CollisionShape() = default;
 
-  virtual Aabb BoundsAt(const Pose& pose) const = 0;
+  virtual Aabb BoundsAt(const ShapePose& pose) const = 0;
   // Zero inside the shape; any larger number for a point beyond `limit`.
   virtual float DistanceTo(Vec3 point, float limit) const = 0;
   // The share of the way at which it meets the surface. Nothing for a way that starts inside.
   virtual std::optional<float> Cast(Vec3 from, Vec3 way) const = 0;
   // The share of `way` after which this shape, setting out from `start`, first touches the other.
-  virtual std::optional<float> Sweep(const Pose& start, Vec3 way, const CollisionShape& other,
-                                     const Pose& otherPose) const = 0;
+  virtual std::optional<float> Sweep(const ShapePose& start, Vec3 way, const CollisionShape& other,
+                                     const ShapePose& otherPose) const = 0;
 };
 
 }  // namespace brakkovar

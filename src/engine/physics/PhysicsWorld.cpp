@@ -102,8 +102,9 @@ std::vector<Ref<Collider>> PhysicsWorld::OverlapSphere(Vec3 centre, float radius
     if (!IsOn(layers, *entry.collider)) continue;
     Follow(entry);
     if (!entry.shape || !entry.bounds.Overlaps(reach)) continue;
-    if (entry.shape->DistanceTo(entry.pose.ToLocal(centre), radius) <= radius)
+    if (entry.shape->DistanceTo(entry.pose.ToLocal(centre), radius) <= radius) {
       found.emplace_back(entry.collider);
+    }
   }
   return found;
 }

@@ -39,7 +39,7 @@ class PhysicsWorld {
     int revision = -1;
     Mat4 matrix{0};
     Vec3 scale = kZero;
-    Pose pose;
+    ShapePose pose;
     Aabb bounds;
 
     const RigidBody* body = nullptr;  // only ever compared
