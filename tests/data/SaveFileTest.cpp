@@ -166,6 +166,13 @@ TEST(SaveFile, AKilledProcessLeavesTheOldSaveOrTheNew) {
     ASSERT_GE(restarted.GetItemNum(ItemType::Apple), 1);
     ASSERT_EQ(restarted.GetItemNum(ItemType::Apple), restarted.GetItemNum(ItemType::Pear));
   }
+
+  saveRound(1);
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(FileTool::RootPath())) {
+    files.push_back(entry.path().filename());
+  }
+  EXPECT_THAT(files, testing::UnorderedElementsAre(kSave, "prefs.json"));
 }
 
 TEST(SaveFile, NoDamageStopsTheGame) {

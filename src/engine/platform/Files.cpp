@@ -3,11 +3,12 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace brakkovar {
@@ -23,6 +24,8 @@ class Descriptor {
   }
 
   bool IsOpen() const { return number >= 0; }
+  // Until it is closed. A file system without locks refuses, and goes without.
+  void Lock() const { TEMP_FAILURE_RETRY(flock(number, LOCK_EX)); }
   bool Sync() const { return fsync(number) == 0; }
 
   bool ReadAll(std::string& content) const {
@@ -61,8 +64,13 @@ std::string ReadWholeFile(const std::string& path) {
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view content) {
-  std::string temporary = path + ".XXXXXX";
-  const Descriptor file(mkostemp(temporary.data(), O_CLOEXEC));
+  // Always the same name, so that the next write clears away what a killed process has left. The lock on the
+  // folder keeps a second running copy of the game off that name meanwhile.
+  const std::string temporary = path + ".partial";
+  const Descriptor folder(open(std::filesystem::path(path).parent_path().c_str(), O_RDONLY | O_CLOEXEC));
+  folder.Lock();
+  unlink(temporary.c_str());
+  const Descriptor file(open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR));
   if (!file.IsOpen()) Fail(errno, "write", path);
   if (!file.WriteAll(content) || !file.Sync() || std::rename(temporary.c_str(), path.c_str()) != 0) {
     const int reason = errno;
@@ -70,7 +78,7 @@ void WriteFileAtomically(const std::string& path, std::string_view content) {
     Fail(reason, "write", path);
   }
   // Makes the new name last too. Where that is refused, a power cut brings back the old file, still whole.
-  Descriptor(open(std::filesystem::path(path).parent_path().c_str(), O_RDONLY | O_CLOEXEC)).Sync();
+  folder.Sync();
 }
 
 }  // namespace brakkovar

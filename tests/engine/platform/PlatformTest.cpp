@@ -1,5 +1,6 @@
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
 #include <sys/resource.h>
 
@@ -34,6 +35,19 @@ TEST(Files, AFullDiskLeavesTheOldFileAndNoLitter) {
 
   EXPECT_EQ(ReadWholeFile(file), "old");
   EXPECT_EQ(std::distance(fs::directory_iterator(DataFolder::Path()), {}), 1);
+}
+
+TEST(Files, TwoWritersNeverMixTheirContent) {
+  const std::string file = DataFolder::Path() + "save";
+  const std::string contents[] = {std::string(50'000, 'a'), std::string(20'000, 'b')};
+  const auto keepWriting = [&](int which) {
+    for (int round = 0; round < 30; ++round) {
+      EXPECT_NO_THROW(WriteFileAtomically(file, contents[which]));
+      EXPECT_EQ(std::ranges::count(contents, ReadWholeFile(file)), 1);
+    }
+  };
+  const std::jthread rival(keepWriting, 0);
+  keepWriting(1);
 }
 
 TEST(Preferences, AreReadFromAndWrittenToAPrivateFile) {
