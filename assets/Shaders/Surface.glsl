@@ -6,6 +6,9 @@ centroid VARYING vec4 vColor;
 #ifdef TEXTURED
 VARYING vec2 vUv;
 #endif
+#ifdef FILLED
+VARYING vec2 vUv2;
+#endif
 #ifdef FOG
 VARYING float vFog;
 #endif
@@ -42,6 +45,9 @@ layout(location = 5) in vec4 aWeights;
 // For each copy of a mesh: the rows of its matrix, and its tint.
 layout(location = 6) in mat3x4 aToWorld;
 layout(location = 9) in vec4 aTint;
+#ifdef FILLED
+layout(location = 10) in vec2 aUv2;
+#endif
 
 uniform mat4 uViewProjection;
 uniform vec4 uEye;  // a place, or with w = 0 the direction back to an orthographic camera
@@ -92,7 +98,12 @@ void main() {
   float alpha = mix(1.0, color.a, uAlphaUse.x);
   vColor = vec4(color.rgb, uAlphaUse.y) * alpha;
 
+#ifdef FILLED
+  vUv2 = aUv2 * uScaleOffset.xy + uScaleOffset.zw;
 #ifdef TEXTURED
+  vUv = aUv;
+#endif
+#elif defined(TEXTURED)
   vUv = aUv * uScaleOffset.xy + uScaleOffset.zw;
 #endif
 #ifdef FOG
@@ -107,6 +118,7 @@ void main() {
 #else
 
 uniform sampler2D _MainTex;
+uniform sampler2D uFill;
 uniform vec3 uFogColor;
 uniform float uGloss;
 out vec4 fragment;
@@ -141,6 +153,9 @@ void main() {
   texel /= texel.a;
 #endif
   color *= texel;
+#endif
+#ifdef FILLED
+  color *= texture(uFill, vUv2);
 #endif
 #ifdef GLOSSY
   color.rgb += Shine(color.rgb) * color.a;

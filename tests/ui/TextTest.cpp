@@ -1,4 +1,7 @@
 #include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/World.h"
 #include "engine/sprites/Label.h"
 #include "support/Testing.h"
@@ -41,6 +44,49 @@ TEST(TextLayer, WrapsAndSortsItsLabel) {
   node.GetComponent<TextLayer>()->ApplyWordEffect();
   EXPECT_EQ(node.GetComponent<Label>()->text, "abc\nd");
   EXPECT_EQ(node.GetComponent<Label>()->SortingOrder(), 7);
+}
+
+TEST(GlyphonTextMesh, TheFontSizeChangesTheDetailButNotTheSize) {
+  auto& text = TextWith(R"("text": "Wide", "size": 20)");
+  const Vec2 extent = text.Extent();
+  const auto glyphTexels = [&] { return text.Vertices()[0].uv.x - text.Vertices()[1].uv.x; };
+  const float texels = glyphTexels();
+
+  text.SetFontSize(60);
+  EXPECT_THAT(text.Extent(), IsNear(extent, 0.1F));
+  EXPECT_NEAR(glyphTexels() / texels, 3, 0.3);
+}
+
+TEST(GlyphonTextMesh, AFillRunsAcrossTheLettersWhateverTheAnchorUnlessMaterialsAreLeftAlone) {
+  Screen::SetSize(800, 480);
+  Window::Open("Text", Window::Kind::Offscreen);
+  Graphics::Start();
+  Build(R"({"at": [0, 0, -10], "components": {"Camera": {"projection": "Orthographic", "layers": [0]}}})");
+  Image stripes(2, 1);
+  stripes.pixels = {255, 0, 0, 255, 0, 0, 255, 255};
+  const auto fill = std::make_shared<Material>("Sprite");
+  fill->fillTexture = std::make_shared<Texture>(stripes);
+
+  // The colours of the two strokes of "II".
+  const auto strokes = [&](std::string_view fields) {
+    auto& text = TextWith(fmt::format(R"("text": "II", "size": 150, {})", fields));
+    fill->textureScale = Vec2(1 / text.Extent().x);
+    text.SetCustomFillMaterial(fill);
+    const Image picture = Graphics::Screenshot();
+    std::vector<Vec3> colors;
+    for (const std::size_t first : {0, 4}) {
+      const Vec3 middle = BoundsOf(text.Vertices().subspan(first, 4)).Center();
+      const std::uint8_t* pixel =
+          picture.At(400 + static_cast<int>(middle.x), 240 - static_cast<int>(middle.y));
+      colors.push_back(Vec3(pixel[0], pixel[1], pixel[2]) / 255.0F);
+    }
+    text.GetNode().DestroyNow();
+    return colors;
+  };
+  const auto redThenBlue = testing::ElementsAre(IsNear(Vec3(1, 0, 0), 0.1F), IsNear(Vec3(0, 0, 1), 0.1F));
+  EXPECT_THAT(strokes(R"("textAnchor": "MiddleLeft")"), redThenBlue);
+  EXPECT_THAT(strokes(R"("textAnchor": "LowerRight")"), redThenBlue);
+  EXPECT_THAT(strokes(R"("dontOverrideMaterials": true)"), testing::Each(IsNear(kOne, 0.1F)));
 }
 
 TEST(GlyphonTextMesh, PassesAreOffsetCopiesThatAreRecolouredInPlace) {

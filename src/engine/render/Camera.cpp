@@ -55,8 +55,9 @@ Mat4 Camera::ViewMatrix() const {
 }
 
 Mat4 Camera::ProjectionMatrix() const {
-  if (!IsOrthographic())
+  if (!IsOrthographic()) {
     return glm::perspective(glm::radians(fieldOfView), Screen::Aspect(), nearClip, farClip);
+  }
   const Vec2 half = VisibleSize() / 2.0F;
   return glm::ortho(-half.x, half.x, -half.y, half.y, -farClip, farClip);
 }

@@ -47,7 +47,7 @@ void DrawList::AppendQuads(std::span<const QuadVertex> corners, const Mat4& toWo
   float mostAlpha = 0;
   for (const QuadVertex& corner : corners) {
     const Vec3 position = toWorld * Vec4(corner.position, 1);
-    vertices.push_back({position, corner.uv, PackColor(corner.color)});
+    vertices.push_back({position, corner.uv, PackColor(corner.color), corner.uv2});
     bounds.Include(position);
     leastAlpha = std::min(leastAlpha, corner.color.a);
     mostAlpha = std::max(mostAlpha, corner.color.a);
@@ -57,7 +57,7 @@ void DrawList::AppendQuads(std::span<const QuadVertex> corners, const Mat4& toWo
     return;
   }
   item.distance = glm::distance(eye, bounds.Center());
-  item.solid = item.texture != nullptr && item.texture->IsOpaque() &&
+  item.solid = item.texture != nullptr && item.texture->IsOpaque() && !item.material->fillTexture &&
                leastAlpha * item.material->color.a >= 1 &&
                item.material->shader->role != Shader::Role::Additive;
   items.push_back(item);

@@ -21,6 +21,7 @@ struct QuadVertex {
   Vec3 position;
   Vec2 uv;
   Color color = kWhite;
+  Vec2 uv2{0};  // for the material's fill texture
 };
 
 class DrawList {
@@ -49,6 +50,7 @@ class DrawList {
     Vec3 position;
     Vec2 uv;
     Bytes4 color;
+    Vec2 uv2;
   };
 
   struct Item {

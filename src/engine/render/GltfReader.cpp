@@ -21,8 +21,9 @@ constexpr float kMatte = 0.6F;
 
 template <class T>
 const T& Entry(const std::vector<T>& table, int index, std::string_view what) {
-  if (index < 0 || index >= std::ssize(table))
+  if (index < 0 || index >= std::ssize(table)) {
     throw AssetError(fmt::format("there is no {} {}", what, index));
+  }
   return table[index];
 }
 
@@ -70,8 +71,9 @@ double ReadComponent(const unsigned char* bytes, const tinygltf::Accessor& acces
 }
 
 Pose ReadPose(const tinygltf::Node& node) {
-  if (!node.matrix.empty())
+  if (!node.matrix.empty()) {
     throw AssetError("a node must have a translation, rotation and scale, not a matrix");
+  }
   return {Vec3(ToVector(node.translation, Vec4(0))) * kMirror,
           MirrorRotation(ToVector(node.rotation, {0, 0, 0, 1})), ToVector(node.scale, Vec4(1))};
 }
@@ -125,13 +127,16 @@ class GltfReader {
     for (const auto& material : file.materials) {
       materials.push_back(Reading(material.name, [&] { return ReadMaterial(material); }));
     }
-    for (const auto& mesh : file.meshes)
+    for (const auto& mesh : file.meshes) {
       model.shapes.push_back(Reading(mesh.name, [&] { return ReadShape(mesh); }));
+    }
     for (const auto& skin : file.skins) model.skins.push_back(ReadSkin(skin));
-    for (const auto& node : file.nodes)
+    for (const auto& node : file.nodes) {
       model.nodes.push_back(Reading(node.name, [&] { return ReadNode(node); }));
-    for (const auto& clip : file.animations)
+    }
+    for (const auto& clip : file.animations) {
       model.clips.push_back(Reading(clip.name, [&] { return ReadClip(clip); }));
+    }
     model.roots = Entry(file.scenes, std::max(file.defaultScene, 0), "scene").nodes;
     std::set<int> placed;
     CheckTree(model.roots, placed);
@@ -195,8 +200,9 @@ class GltfReader {
     auto material =
         std::make_shared<Material>(extras.Has("shader") ? extras.Get("shader").Get<std::string>() : "Lit");
     material->color = ToScreenColor(ToVector(surface.baseColorFactor, kWhite));
-    if (surface.baseColorTexture.index >= 0)
+    if (surface.baseColorTexture.index >= 0) {
       material->texture = Entry(textures, surface.baseColorTexture.index, "texture");
+    }
     material->gloss = Clamp01((kMatte - static_cast<float>(surface.roughnessFactor)) / (kMatte - kPolished));
     if (source.alphaMode == "MASK") material->alphaMode = Material::AlphaMode::Mask;
     if (source.alphaMode == "BLEND") material->alphaMode = Material::AlphaMode::Blend;
@@ -232,8 +238,9 @@ class GltfReader {
       if (attribute == primitive.attributes.end()) return false;
       list.resize(first, convert(blank));
       for (const T& element : Elements(attribute->second, blank)) list.push_back(convert(element));
-      if (list.size() != mesh.positions.size())
+      if (list.size() != mesh.positions.size()) {
         throw AssetError(fmt::format("{} is of the wrong length", name));
+      }
       return true;
     };
     const auto mirror = [](Vec3 vector) { return vector * kMirror; };
@@ -259,15 +266,17 @@ class GltfReader {
     // Mirroring has turned the triangles inside out.
     for (std::size_t i = 0; i + 2 < corners.size(); i += 3) std::swap(corners[i + 1], corners[i + 2]);
     for (const float corner : corners) {
-      if (corner < 0 || corner >= vertexCount)
+      if (corner < 0 || corner >= vertexCount) {
         throw AssetError("a triangle names a vertex that is not there");
+      }
       mesh.indices.push_back(firstVertex + static_cast<std::uint32_t>(corner));
     }
   }
 
   Skin ReadSkin(const tinygltf::Skin& source) const {
-    if (source.joints.size() > Skin::kMaxJoints)
+    if (source.joints.size() > Skin::kMaxJoints) {
       throw AssetError(fmt::format("a skin has more than {} joints", Skin::kMaxJoints));
+    }
     for (const int joint : source.joints) Entry(file.nodes, joint, "node");
     Skin skin{source.joints, std::vector(source.joints.size(), Mat4(1))};
     if (source.inverseBindMatrices >= 0) skin.inverseBinds = Elements<Mat4>(source.inverseBindMatrices);

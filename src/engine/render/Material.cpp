@@ -39,8 +39,8 @@ bool Material::IsTransparent() const {
 }
 
 void Material::Describe(Fields& fields) {
-  BRAK_FIELDS(fields, shader, color, texture, textureOffset, textureScale, gloss, alphaMode, doubleSided,
-              fog);
+  BRAK_FIELDS(fields, shader, color, texture, fillTexture, textureOffset, textureScale, gloss, alphaMode,
+              doubleSided, fog);
 }
 
 void ReadField(const FieldSource& source, std::shared_ptr<Material>& field) {

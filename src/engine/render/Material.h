@@ -43,6 +43,8 @@ class Material {
   const Shader* shader;
   Color color = kWhite;
   std::shared_ptr<Texture> texture;
+  // Laid over quads by their second texture coordinates. The offset and the scale are then its own.
+  std::shared_ptr<Texture> fillTexture;
   Vec2 textureOffset{0, 0};
   Vec2 textureScale{1, 1};
   float gloss = 0;  // from matte at 0 to wet paint at 1

@@ -63,14 +63,16 @@ std::shared_ptr<const Model> Model::Load(std::string_view path) {
 }
 
 const Model::Shape& Model::ShapeAt(int index) const {
-  if (index < 0 || index >= std::ssize(shapes))
+  if (index < 0 || index >= std::ssize(shapes)) {
     throw AssetError(fmt::format("the model has no mesh {}", index));
+  }
   return shapes[index];
 }
 
 const Skin& Model::SkinAt(int index) const {
-  if (index < 0 || index >= std::ssize(skins))
+  if (index < 0 || index >= std::ssize(skins)) {
     throw AssetError(fmt::format("the model has no skin {}", index));
+  }
   return skins[index];
 }
 

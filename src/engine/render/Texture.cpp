@@ -29,8 +29,9 @@ void MultiplyAlphaIn(Image& image) {
   for (std::uint8_t* pixel = image.pixels.data(); pixel != end; pixel += 4) {
     const int alpha = pixel[3];
     if (alpha == kFull) continue;
-    for (int channel = 0; channel < 3; ++channel)
+    for (int channel = 0; channel < 3; ++channel) {
       pixel[channel] = (pixel[channel] * alpha + kFull / 2) / kFull;
+    }
   }
 }
 

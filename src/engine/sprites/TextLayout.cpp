@@ -61,11 +61,13 @@ TextLayout TextLayout::Of(std::u32string_view text, Font& font, const TextStyle&
     return Of(text, font, smaller, pixelsPerUnit);
   }
 
-  float baseline = blockHeight * (1 - style.anchor.y) - pixelSize * font.CapHeight() / 2;
+  const float firstBaseline = blockHeight * (1 - style.anchor.y) - pixelSize * font.CapHeight() / 2;
+  float baseline = firstBaseline;
   for (const Line& line : lines) {
     const float start = (blockWidth - line.width) * style.alignment - blockWidth * style.anchor.x;
     for (std::size_t i = line.first; i < line.end; ++i) {
       Rect& area = layout.glyphs[i].area;
+      layout.glyphs[i].unanchored = Vec2(area.x, area.y + baseline - firstBaseline) * unitsPerPixel;
       area = {std::round(area.x + start) * unitsPerPixel, std::round(area.y + baseline) * unitsPerPixel,
               area.width * unitsPerPixel, area.height * unitsPerPixel};
     }

@@ -25,6 +25,7 @@ struct TextStyle {
 struct PlacedGlyph {
   Rect area;
   Rect uv;
+  Vec2 unanchored{0};  // where the area would start without alignment and anchor, from the first baseline
 };
 
 struct TextLayout {

@@ -38,11 +38,11 @@ void GlyphonTextMesh::Describe(Fields& fields) {
   BRAK_FIELDS(fields, text, font, customFillMaterial, fontSize, size, lineOfNum, maxWidth, textAnchor,
               textAlignment, spacing, lineSpacing, fontColorTop, fontColorBottom, enableShadow, shadowColor,
               shadowDistance, enableOutline, outlineColor, outLineWidth, highQualityOutline, opacity,
-              updateAlwaysOnEnable);
+              updateAlwaysOnEnable, dontOverrideMaterials);
 }
 
 void GlyphonTextMesh::OnCreate() {
-  SetFontType(*properties.font);
+  FollowFont();
   SetText(properties.text);
 }
 
@@ -58,9 +58,15 @@ void GlyphonTextMesh::SetText(std::string value) {
 }
 
 void GlyphonTextMesh::SetFontType(Font& value) {
-  properties.font->TextureRebuilt.Unsubscribe(*this);
+  FontType().TextureRebuilt.Unsubscribe(*this);
   Change(properties.font, &value);
-  value.TextureRebuilt.Subscribe(*this, [this] { FontTexureRebuild(); });
+  FollowFont();
+  if (!dontOverrideMaterials && !CustomFillMaterial()) SetSharedMaterial(nullptr);
+}
+
+void GlyphonTextMesh::FollowFont() {
+  FontType().TextureRebuilt.Unsubscribe(*this);
+  FontType().TextureRebuilt.Subscribe(*this, [this] { FontTexureRebuild(); });
 }
 
 void GlyphonTextMesh::SetColor(const Color& top, const Color& bottom) {
@@ -96,20 +102,29 @@ void GlyphonTextMesh::RefreshMesh() {
                         .alignment = kAlignments.at(static_cast<std::size_t>(properties.textAlignment)),
                         .maxWidth = properties.maxWidth};
   builtPixelsPerUnit = LayoutPixelsPerUnit();
-  const TextLayout layout = TextLayout::Of(Unescaped(Text()), FontType(), style, builtPixelsPerUnit);
+  const TextLayout layout =
+      TextLayout::Of(Unescaped(Text()), FontType(), style, builtPixelsPerUnit * RasterScale());
   isDirty = false;
   extent = layout.extent;
 
   passes = PlanPasses();
   vertices.clear();
-  for (const Pass& pass : passes) {
-    const Vec3 offset = pass.offset * layout.size * kOffsetUnit;
-    for (const auto& [area, uv] : layout.glyphs) {
-      AppendQuad(vertices, {area.x + offset.x, area.y + offset.y, area.width, area.height}, uv, kWhite,
-                 kWhite);
+  for (const Pass& pass : passes) AppendPass(layout, pass);
+  Paint();
+}
+
+float GlyphonTextMesh::RasterScale() const {
+  return properties.fontSize && Size() > 0 ? static_cast<float>(FontSize()) / Size() : 1;
+}
+
+void GlyphonTextMesh::AppendPass(const TextLayout& layout, const Pass& pass) {
+  const Vec2 offset = pass.offset * layout.size * kOffsetUnit;
+  for (const auto& [area, uv, unanchored] : layout.glyphs) {
+    AppendQuad(vertices, {area.x + offset.x, area.y + offset.y, area.width, area.height}, uv, kWhite, kWhite);
+    for (QuadVertex& corner : std::span(vertices).last(kQuadCorners)) {
+      corner.uv2 = Vec2(corner.position) - Vec2(area.x, area.y) + unanchored;
     }
   }
-  Paint();
 }
 
 // From the back to the front.
@@ -117,9 +132,10 @@ std::vector<GlyphonTextMesh::Pass> GlyphonTextMesh::PlanPasses() const {
   std::vector<Pass> planned;
   if (EnableShadow()) planned.push_back({TEXT_COMPONENT::Shadow, ShadowDistance()});
   if (EnableOutline()) {
-    const float degreesApart = HighQualityOutline() ? 45 : 90;
-    for (float degrees = 0; degrees < 360; degrees += degreesApart) {
-      planned.push_back({TEXT_COMPONENT::Outline, AngleAxis(degrees, kForward) * kRight * OutLineWidth()});
+    const int degreesApart = HighQualityOutline() ? 45 : 90;
+    for (int degrees = 0; degrees < 360; degrees += degreesApart) {
+      const Vec3 direction = AngleAxis(static_cast<float>(degrees), kForward) * kRight;
+      planned.push_back({TEXT_COMPONENT::Outline, direction * OutLineWidth()});
     }
   }
   planned.push_back({TEXT_COMPONENT::Main, kZero});
@@ -145,13 +161,15 @@ void GlyphonTextMesh::Submit(DrawList& list) {
   if (opacity <= 0 || !IsInView(list, GetNode(), {-extent.x, -extent.y, 2 * extent.x, 2 * extent.y})) return;
 
   const std::size_t mainLength = vertices.size() / passes.size();
-  const auto add = [&](std::span<const QuadVertex> quads, const std::shared_ptr<Material>& material,
-                       float alpha) {
-    AddQuadsOnPixels(list, GetNode(), quads, FontType().GetTexture(), material.get(), alpha);
+  const auto add = [&](std::span<const QuadVertex> quads, const Material* material, float alpha) {
+    AddQuadsOnPixels(list, GetNode(), quads, FontType().GetTexture(), material, alpha);
   };
+  const Material* own = SharedMaterial().get();
+  const Material* fill = dontOverrideMaterials ? nullptr : CustomFillMaterial().get();
   // The copies overlap, so they must fade sooner than the text itself.
-  add(Vertices().first(vertices.size() - mainLength), SharedMaterial(), opacity * opacity * opacity);
-  add(Vertices().last(mainLength), CustomFillMaterial() ? CustomFillMaterial() : SharedMaterial(), opacity);
+  add(Vertices().first(vertices.size() - mainLength), fill != nullptr ? nullptr : own,
+      opacity * opacity * opacity);
+  add(Vertices().last(mainLength), fill != nullptr ? fill : own, opacity);
 }
 
 }  // namespace brakkovar

@@ -12,6 +12,8 @@
 
 namespace brakkovar {
 
+struct TextLayout;
+
 class GlyphonTextMesh : public Renderer {
  public:
   // An upper anchor puts the middle of the first line on the node, and a lower one the middle of the last.
@@ -34,9 +36,10 @@ class GlyphonTextMesh : public Renderer {
   void SetCustomFillMaterial(const std::shared_ptr<Material>& value) {
     Change(properties.customFillMaterial, value);
   }
-  // Glyphs are rasterised for the size they have on the screen, so this has no bearing on the look.
-  int FontSize() const { return properties.fontSize; }
-  void SetFontSize(int value) { Change(properties.fontSize, value); }
+  // The size for which the glyphs are rasterised; they are then scaled to Size. It follows Size, which is
+  // sharpest, until it is set: larger suits a text whose node is scaled up.
+  int FontSize() const { return properties.fontSize.value_or(static_cast<int>(Size())); }
+  void SetFontSize(int value) { Change(properties.fontSize, std::optional(value)); }
   float Size() const { return properties.size; }
   void SetSize(float value) { Change(properties.size, value); }
   int OrderInLayer() const { return SortingOrder(); }
@@ -94,8 +97,9 @@ class GlyphonTextMesh : public Renderer {
   struct TextProperties {
     std::string text = "Hello World!";
     Font* font = &Font::Load();
-    std::shared_ptr<Material> customFillMaterial;  // draws the main pass
-    int fontSize = 16;
+    // Draws the main pass. Its fill texture lies in the text's units, from the start of the first baseline.
+    std::shared_ptr<Material> customFillMaterial;
+    std::optional<int> fontSize;
     float size = 16;
     int lineOfNum = 0;
     float maxWidth = 0;  // a wider text is set smaller; 0 for no limit
@@ -129,13 +133,18 @@ class GlyphonTextMesh : public Renderer {
     property = value;
   }
 
+  void FollowFont();
   void RefreshIfStale();
+  float RasterScale() const;
+  void AppendPass(const TextLayout& layout, const Pass& pass);
   std::vector<Pass> PlanPasses() const;
   void Paint();
 
   TextProperties properties;
   bool updateAlwaysOnEnable = true;
 
+  // The renderer's own material draws every pass, whatever font or fill material is set.
+  bool dontOverrideMaterials = false;
   bool isDirty = true;
   float builtPixelsPerUnit = 0;
   Vec2 extent{0};

@@ -9,6 +9,7 @@ namespace {
 
 enum Attribute : GLuint { kPosition, kUv, kColor, kNormal, kJoints, kWeights, kFirstOfPlacement };
 constexpr GLuint kVectorsInPlacement = sizeof(Placement) / sizeof(Vec4);
+constexpr GLuint kUv2 = kFirstOfPlacement + kVectorsInPlacement;
 
 // One layout for all meshes, since drivers compile a shader anew for each layout that it meets.
 struct MeshVertex {
@@ -95,6 +96,7 @@ QuadStream::QuadStream() {
   Feed(kPosition, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
   Feed(kUv, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
   Feed(kColor, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+  Feed(kUv2, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv2));
   glVertexAttrib3f(kNormal, 0, 1, 0);
   Place(std::array{Placement{glm::mat3x4(1), kWhite}});
 }

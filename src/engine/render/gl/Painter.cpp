@@ -13,6 +13,9 @@ namespace {
 
 using Stage = DrawList::Stage;
 
+// Unit 0 is the main texture's, and those after this one are for a material's parameters.
+constexpr int kFillUnit = 1;
+
 void Switch(GLenum capability, bool on) {
   on ? glEnable(capability) : glDisable(capability);
 }
@@ -42,8 +45,8 @@ bool WritesDepth(const DrawList::Item& item) {
 
 bool LookAlike(const Material& a, const Material& b) {
   const auto looks = [](const Material& m) {
-    return std::tie(m.shader, m.color, m.textureOffset, m.textureScale, m.gloss, m.alphaMode, m.doubleSided,
-                    m.fog);
+    return std::tie(m.shader, m.color, m.fillTexture, m.textureOffset, m.textureScale, m.gloss, m.alphaMode,
+                    m.doubleSided, m.fog);
   };
   return &a == &b || (looks(a) == looks(b) && a.Parameters() == b.Parameters());
 }
@@ -54,10 +57,15 @@ bool ShareDrawCall(const DrawList::Item& a, const DrawList::Item& b) {
          LookAlike(*a.material, *b.material) && (a.mesh == nullptr || IsMirrored(a) == IsMirrored(b));
 }
 
+bool IsFilled(const DrawList::Item& item) {
+  return item.mesh == nullptr && item.material->fillTexture != nullptr;
+}
+
 Variant VariantFor(const DrawList::Item& item) {
   const Material& material = *item.material;
   return {.shader = material.shader,
           .textured = item.texture != nullptr,
+          .filled = IsFilled(item),
           .masked = item.texture != nullptr && material.alphaMode == Material::AlphaMode::Mask,
           .glossy = material.shader->lit && material.gloss > 0,
           .skinned = !item.joints.empty()};
@@ -68,9 +76,15 @@ Vec2 FogRamp(const LightSettings& light) {
   return Vec2(1, -light.fogStart) / (light.fogEnd - light.fogStart);
 }
 
-// Unit 0 is the main texture's.
+void BindFill(const Texture& fill) {
+  GpuTexture& uploaded = fill.OnDevice();
+  glActiveTexture(GL_TEXTURE0 + kFillUnit);
+  uploaded.Bind();
+  glActiveTexture(GL_TEXTURE0);
+}
+
 void SetParameters(Program& program, const Material& material) {
-  int unit = 0;
+  int unit = kFillUnit;
   for (const auto& [name, parameter] : material.Parameters()) {
     if (const auto* number = std::get_if<float>(&parameter)) {
       program.Set(name, *number);
@@ -120,6 +134,7 @@ void Painter::PaintEffect(const Framebuffer& source, const Material& material, i
 void Painter::Prepare(const Item& item) {
   const Material& material = *item.material;
   // First, since an upload may draw mipmaps with a state of its own.
+  if (IsFilled(item)) BindFill(*material.fillTexture);
   if (item.texture != nullptr) item.texture->OnDevice().Bind();
   SetRasterState(item);
 
@@ -129,6 +144,7 @@ void Painter::Prepare(const Item& item) {
   program.Set("uAlphaUse", Vec2(Blends(item), material.shader->role != Shader::Role::Additive));
   program.Set("uFogRamp", material.fog && scene.eye.w != 0 ? FogRamp(*scene.light) : Vec2(0));
   program.Set("uGloss", material.gloss);
+  if (IsFilled(item)) program.Set("uFill", kFillUnit);
   SetParameters(program, material);
   if (item.joints.empty()) return;
   std::vector<glm::mat3x4> joints;

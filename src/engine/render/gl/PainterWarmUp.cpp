@@ -27,8 +27,9 @@ void Painter::WarmUp(const Framebuffer& target) {
   const Mesh speck({.positions = {kZero, kUp * kSpeckSize, kRight * kSpeckSize}, .indices = {0, 1, 2}});
   const Texture texture(2, 2, Image::Format::Rgba, {.mipmaps = true, .repeatU = true, .repeatV = true});
   for (const Shader& shader : Shader::All()) {
-    if (shader.role != Shader::Role::Effect && (target.HasDepth() || IsForQuads(shader)))
+    if (shader.role != Shader::Role::Effect && (target.HasDepth() || IsForQuads(shader))) {
       WarmUp(shader, speck, texture);
+    }
   }
 }
 

@@ -36,6 +36,7 @@ std::string SourceOf(const Variant& variant) {
       fmt::format("#define PASS {}\n#define MAX_JOINTS {}\n", variant.pass, Skin::kMaxJoints);
   for (const std::string& name : shader.defines) source += fmt::format("#define {}\n", name);
   if (variant.textured) source += "#define TEXTURED\n";
+  if (variant.filled) source += "#define FILLED\n";
   if (variant.masked) source += "#define MASKED\n";
   if (variant.glossy) source += "#define GLOSSY\n";
   if (variant.skinned) source += "#define SKINNED\n";

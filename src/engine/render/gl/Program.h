@@ -43,6 +43,7 @@ struct Variant {
   const Shader* shader = nullptr;
   int pass = 0;
   bool textured = false;
+  bool filled = false;
   bool masked = false;
   bool glossy = false;
   bool skinned = false;

@@ -112,8 +112,9 @@ void Emitter::Spawn(float shareOfFrameAgo) {
   particle.frame =
       random.Range(static_cast<int>(settings.frame.min), static_cast<int>(settings.frame.max) + 1);
   if (settings.model) particle.tumbleAxis = DrawDirection(-1);
-  if (!settings.colors.empty())
+  if (!settings.colors.empty()) {
     particle.color = settings.colors[random.Range(0, static_cast<int>(settings.colors.size()))];
+  }
   Move(particle, site.seconds * shareOfFrameAgo);
 }
 

@@ -71,8 +71,9 @@ class ParticleShaper {
       const Vec3 motion = toWorld * Vec4(particle.velocity + particle.drift, 0);
       const Vec3 sight = isOrthographic ? viewer.Forward() : center - viewer.Position();
       const Vec3 side = Normalized(glm::cross(motion, sight));
-      if (side != kZero)
+      if (side != kZero) {
         return {side * halfWidth, Normalized(motion) * halfHeight + motion * (settings.stretch / 2)};
+      }
     }
     const float sine = std::sin(glm::radians(particle.rotation));
     const float cosine = std::cos(glm::radians(particle.rotation));

@@ -41,8 +41,9 @@ void TrailRenderer::Describe(Fields& fields) {
 
 // The head moves with the node, and stays behind as a point once it is far enough from the one before.
 void TrailRenderer::OnAnimate() {
-  if (points.size() >= 2 && glm::distance(points[0].position, points[1].position) < spacing)
+  if (points.size() >= 2 && glm::distance(points[0].position, points[1].position) < spacing) {
     points.pop_front();
+  }
   points.push_front({GetNode().Position(), GetNode().Up(), Time::Now()});
   // One point that has run out is kept, so that the tail fades to its very end.
   while (points.size() >= 2 && Time::Now() - points[points.size() - 2].time >= life) points.pop_back();
