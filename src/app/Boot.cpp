@@ -7,11 +7,14 @@
 
 #include "app/DesktopHost.h"
 #include "app/wiring/Wiring.h"
+#include "data/save/PlayerData.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Assets.h"
 #include "engine/render/Graphics.h"
+#include "engine/scene/Prefab.h"
 #include "engine/scene/World.h"
+#include "engine/sprites/Font.h"
 #include "offers/PayJsonData.h"
 
 namespace brakkovar {
@@ -21,6 +24,14 @@ void RequireAssets() {
   if (!std::filesystem::is_directory(Assets::Folder())) {
     throw std::runtime_error("the game's assets are not at " + Assets::Folder());
   }
+}
+
+// Once a scene runs, an error is only logged, and the player would be left in front of a black window. So
+// what the first screen cannot do without is read before.
+void RequireEssentials() {
+  Font::Load();
+  Prefab::Load("UIScene/LoadingPage");
+  PlayerData::Instance();
 }
 
 // Left alone, the C library comes to keep blocks as big as a world's textures on its heap, and never gives
@@ -58,7 +69,9 @@ void Boot(std::string_view scene) {
   ReturnBigBlocksWhenFreed();
   ConnectFloors();
   DesktopHost::SendEdition();
-  if (!scene.empty()) World::Get().LoadSceneNow(scene);
+  if (scene.empty()) return;
+  RequireEssentials();
+  World::Get().LoadSceneNow(scene);
 }
 
 void ShutDown() {

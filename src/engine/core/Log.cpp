@@ -1,8 +1,10 @@
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/Forever.h"
+#include "engine/core/Strings.h"
 
 namespace brakkovar {
 namespace {
@@ -22,7 +24,10 @@ void Log::TellPlayer(const std::string& line) {
   if (const auto& listener = Forever<LogState>().listener) {
     listener(Level::Error, line);
   } else {
-    Print("brakkovar: ", line);
+    // A shader compiler's complaint comes in several lines.
+    std::string flat(Trim(line));
+    std::ranges::replace(flat, '\n', ' ');
+    Print("brakkovar: ", flat);
   }
 }
 
