@@ -63,8 +63,9 @@ void ExpectSprite(const std::string& name) {
   static const std::set<std::string> sprites = [] {
     std::set<std::string> names;
     for (const std::string& set : Assets::List("Sprites")) {
-      for (const std::string& file : Assets::List("Sprites/" + set))
+      for (const std::string& file : Assets::List("Sprites/" + set)) {
         names.insert(file.substr(0, file.rfind('.')));
+      }
     }
     return names;
   }();
@@ -171,8 +172,9 @@ TEST(ShippedData, EveryCellReads) {
   READ_ROWS(ComplainData, t.GetDesc(ComplainData::ComplainType(id)),
             t.GetContent(ComplainData::ComplainType(id)));
   EXPECT_GT(WuJingConfigData::Instance().GetJewelCountByDistance(1e9F), 0);
-  for (const auto type : EnumValues<OnlineActivityData::UrlType>())
+  for (const auto type : EnumValues<OnlineActivityData::UrlType>()) {
     EXPECT_EQ(OnlineActivityData::Instance().GetUrl(type), "");
+  }
 }
 
 TEST(ShippedData, EveryKeyOfEveryGiftConfigurationReads) {
@@ -271,7 +273,10 @@ TEST(ShippedData, LevelsNameWhatExists) {
 TEST(ShippedData, ItemGroupsRunForwardsAndStayOnTheRoad) {
   constexpr float kWidestOffset = 18;
   std::set<std::string> assets;
-  ForEachRow<ItemData>([&](const ItemData& items, int id) { assets.insert(items.GetPrefableName(id)); });
+  ForEachRow<ItemData>([&](const ItemData& items, int id) {
+    ExpectPrefab("Items/" + items.GetPrefableName(id));
+    assets.insert(items.GetPrefableName(id));
+  });
   ExpectRows<ItemGroupData>({5000});
   ForEachRow<ItemGroupData>([&](const ItemGroupData& groups, int id) {
     float reached = 0;
@@ -309,8 +314,9 @@ TEST(ShippedData, HeroesAndPropsAreComplete) {
 
 TEST(ShippedData, RewardsNameWhatExists) {
   // Several activities take a reward id for the value of an ItemType.
-  for (const ItemType item : EnumValues<ItemType>())
+  for (const ItemType item : EnumValues<ItemType>()) {
     EXPECT_EQ(RewardData::Instance().GetItemType(static_cast<int>(item)), item);
+  }
   for (const PayType offer :
        {PayType::PowerGift, PayType::CoinGift, PayType::JewelGift, PayType::ZirozAveGift}) {
     EXPECT_GT(ShopData::Instance().GetIndex(offer), 0);

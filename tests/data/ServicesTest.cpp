@@ -160,11 +160,25 @@ TEST(Audio, LimitsCopiesAndObeysTheSave) {
   EXPECT_EQ(audio.GetPlayingAudioNumber("UIBackground"), 1);
 }
 
-// The audio bank logs an error for an id that it lacks.
+// The audio bank logs an error for an id that it lacks, and counts no copy of one without a clip.
 TEST(Audio, EverySoundIsShipped) {
   for (const int hero : {101, 501}) {
     PlayerData::Instance().SetSelectedModel(hero);
-    for (const Sound sound : EnumValues<Sound>()) AudioManger::Instance().PlaySound(sound);
+    for (const Sound sound : EnumValues<Sound>()) {
+      AudioManger::Instance().StopAll();
+      AudioManger::Instance().PlaySound(sound);
+      int copies = 0;
+      for (const char* variant : {"", "0", "Male", "Female"}) {
+        copies += AudioManger::Instance().GetPlayingAudioNumber(EnumName(sound) + variant);
+      }
+      EXPECT_EQ(copies, sound == Sound::Null ? 0 : 1) << EnumName(sound);
+    }
+    // Long enough for the rising series to start over.
+    RunSeconds(1);
+  }
+  for (const auto music : EnumValues<AudioManger::MusicName>()) {
+    AudioManger::Instance().PlayMusic(music);
+    EXPECT_EQ(AudioManger::Instance().GetPlayingAudioNumber(EnumName(music)), 1);
   }
 }
 

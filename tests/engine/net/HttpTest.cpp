@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include "engine/net/Http.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/scene/World.h"
 #include "support/Testing.h"
 
@@ -11,6 +12,8 @@ namespace {
 
 using testing::HasSubstr;
 using testing::Optional;
+
+constexpr std::size_t kMegabyte = 1 << 20;
 
 class HttpTest : public testing::Test {
  protected:
@@ -22,7 +25,8 @@ class HttpTest : public testing::Test {
     server.Post("/echo", [](const Request& asked, Response& reply) {
       reply.body = asked.get_header_value("Content-Type") + " " + asked.body;
     });
-    server.Get("/huge", [](const Request&, Response& reply) { reply.body.assign((1 << 20) + 1, 'x'); });
+    server.Get("/huge", [](const Request&, Response& reply) { reply.body.assign(kMegabyte + 1, 'x'); });
+    server.Get("/large", [](const Request&, Response& reply) { reply.body.assign(kMegabyte, 'x'); });
     server.Get("/local", [](const Request&, Response& reply) { reply.set_redirect("file:///dev/null"); });
     address = fmt::format("http://127.0.0.1:{}", server.bind_to_any_port("127.0.0.1"));
     serving = std::jthread([this] { server.listen_after_bind(); });
@@ -81,6 +85,37 @@ TEST_F(HttpTest, EveryFailureIsAnErrorWithoutText) {
     EXPECT_THAT(reply.error, Optional(HasSubstr(error))) << url;
     EXPECT_EQ(reply.text, "");
   }
+}
+
+TEST_F(HttpTest, AReplyMayFillItsLimit) {
+  EXPECT_EQ(Fetch({.url = address + "/large"}).text.size(), kMegabyte);
+}
+
+TEST_F(HttpTest, ASilentServerIsGivenUpAfterTenSeconds) {
+  using namespace std::chrono_literals;
+  // It takes the connection and never answers.
+  httplib::Server silent;
+  const std::string url = fmt::format("http://127.0.0.1:{}/", silent.bind_to_any_port("127.0.0.1"));
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_THAT(Fetch({.url = url}).error, Optional(HasSubstr("Timeout")));
+  EXPECT_GT(std::chrono::steady_clock::now() - start, 9s);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 30s);
+}
+
+TEST_F(HttpTest, ASelfSignedCertificateIsRefused) {
+  const std::string pem = DataFolder::Path() + "server.pem";
+  const std::string make = fmt::format(
+      "openssl req -x509 -newkey ed25519 -nodes -subj /CN=127.0.0.1 -keyout '{0}' -out '{0}' 2> /dev/null",
+      pem);
+  ASSERT_EQ(std::system(make.c_str()), 0);
+  httplib::SSLServer impostor(pem.c_str(), pem.c_str());
+  ASSERT_TRUE(impostor.is_valid());
+  const std::string url = fmt::format("https://127.0.0.1:{}/", impostor.bind_to_any_port("127.0.0.1"));
+  const std::jthread listening([&] { impostor.listen_after_bind(); });
+  while (!impostor.is_running()) std::this_thread::yield();
+
+  EXPECT_THAT(Fetch({.url = url}).error, Optional(HasSubstr("certificate")));
+  impostor.stop();
 }
 
 TEST_F(HttpTest, ARequestEndsWithItsOwner) {
