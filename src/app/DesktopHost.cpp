@@ -16,8 +16,9 @@ constexpr std::string_view kShippedEdition = "Host/edition.json";
 // One object, from each message's name to its argument.
 JsonObject ReadEdition() {
   if (FileTool::IsFileExists(kOwnEdition)) {
-    if (auto own = Json::DeserializeObject(FileTool::ReadFile(kOwnEdition, false).value_or("")))
+    if (auto own = Json::DeserializeObject(FileTool::ReadFile(kOwnEdition, false).value_or(""))) {
       return *std::move(own);
+    }
     Log::TellPlayer(fmt::format("{}{} is no JSON object and is ignored", FileTool::RootPath(), kOwnEdition));
   }
   auto shipped = Json::DeserializeObject(Assets::Read(kShippedEdition));

@@ -126,8 +126,9 @@ void PayJsonData::UpdateJsonData(std::string_view jsonData) {
   Log::Info("{}", version);
 
   std::optional<JsonObject> target;
-  if (IsPayVersion(version))
+  if (IsPayVersion(version)) {
     target = FileTool::IsFileExists(version) ? ReadStoredCopy(version) : ReadAsset(BuiltInPath(version));
+  }
   if (!target) {
     Log::Warning("The update is dropped: {} is no readable gift configuration", version);
     return;
@@ -140,8 +141,9 @@ void PayJsonData::UpdateJsonData(std::string_view jsonData) {
 void PayJsonData::MergeUpdate(JsonPath path) {
   const JsonValue* old = GetVersionProperty(path);
   const JsonValue& updated = *GetUpdateProperty(path);
-  if (old != nullptr && !old->IsNull() && old->ToText() != updated.ToText())
+  if (old != nullptr && !old->IsNull() && old->ToText() != updated.ToText()) {
     SetVersionProperty(path, updated);
+  }
 }
 
 void PayJsonData::SetVersionProperty(JsonPath path, JsonValue value) {

@@ -50,8 +50,9 @@ TEST_F(DesktopEdition, NoTextInAnyMessageStopsTheGame) {
     for (const std::string& text : Damaged(sound, 30)) texts.push_back(text);
   }
   for (const std::string& text : texts) {
-    for (const std::string_view message : PlatformSetting::MessageNames())
+    for (const std::string_view message : PlatformSetting::MessageNames()) {
       edition.OnHostMessage(message, text);
+    }
     EXPECT_NO_THROW(PayJsonData::Instance().GetPropsCostIcon(PayType::Reborn));
   }
   PlayerData::Instance().SaveData();

@@ -26,8 +26,9 @@ TEST(Json, ForgivesWhatItCannotRead) {
       {R"("a\qb\/\t\u00E9)", R"("ab/\t\u00e9")"},
       {R"("\ud800 \ud83d\ude00")", R"("\ud800 \ud83d\ude00")"},
   };
-  for (const auto& [text, expected] : kCases)
+  for (const auto& [text, expected] : kCases) {
     EXPECT_EQ(Json::Serialize(Json::Deserialize(text)), expected) << text;
+  }
   EXPECT_EQ(Json::Deserialize("3"), JsonValue(3));
   EXPECT_EQ(Json::Deserialize("3.0"), JsonValue(3.0F));
 }
@@ -83,8 +84,9 @@ TEST(ExtensionClass, GetsOnlyAValueOfTheWantedKind) {
   const JsonObject reply{{"text", "x"}, {"number", 1}, {"nothing", JsonValue()}};
   const LogCapture log;
   EXPECT_EQ(*ExtensionClass::Get<std::string>(&reply, "text"), "x");
-  for (const char* key : {"number", "nothing", "t"})
+  for (const char* key : {"number", "nothing", "t"}) {
     EXPECT_EQ(ExtensionClass::Get<std::string>(&reply, key), nullptr);
+  }
   EXPECT_THAT(log.lines, ElementsAre("Invalid type", "Can't find key <t>"));
 }
 

@@ -39,8 +39,9 @@ void PrepareSave(Driver& game) {
   PlayerData& save = PlayerData::Instance();
   save.SetNewPlayerToFalse();
   save.SetCurrentChallengeLevel(GlobalConst::MaxLevel());
-  for (const UIGuideType step : EnumValues<UIGuideType>())
+  for (const UIGuideType step : EnumValues<UIGuideType>()) {
     game.Run(fmt::format("set UIGuide.{} false", EnumName(step)));
+  }
 }
 
 void ChangeScene(Driver& game, SceneType scene) {
@@ -84,9 +85,10 @@ void FireEverything(Driver& game) {
     game.Run("prop SpeedUp; prop FlyBmob");
     const float ahead = 500 + 900 * static_cast<float>(salvo);
     game.Run(fmt::format("place {} 0", ahead));
-    for (int car = 1; car <= 4; ++car)
+    for (int car = 1; car <= 4; ++car) {
       game.Run(
           fmt::format("place {} {} {}", ahead + 110 * static_cast<float>(car), car % 2 == 0 ? 12 : -12, car));
+    }
     game.Run("drive 4");
   }
 }

@@ -46,8 +46,9 @@ void Tap(Driver& driver, Arguments& arguments) {
   const Vec2 point = ScreenPointOf(*button);
   const Ref<Touchable> reached = Pointers::TopmostAt(point);
   if (point != glm::clamp(point, Vec2(0), Screen::Size())) throw CommandError("it is off the screen");
-  if (!reached.Is(*button))
+  if (!reached.Is(*button)) {
     throw CommandError("the tap reaches " + (reached ? reached->GetNode().Path() : "nothing"));
+  }
   driver.Click(point);
 }
 
@@ -82,8 +83,9 @@ void PrintFocus(Driver& driver, Arguments& /*arguments*/) {
 }
 
 void WaitOutLoading(Driver& driver) {
-  if (!driver.Until(std::not_fn(IsLoading), kPatienceSeconds))
+  if (!driver.Until(std::not_fn(IsLoading), kPatienceSeconds)) {
     throw CommandError("the loading page stays up");
+  }
 }
 
 void Open(Driver& driver, Arguments& arguments) {
@@ -98,8 +100,9 @@ void Guide(Driver& driver, Arguments& arguments) {
   const auto step = ParseEnum<UIGuideType>(arguments.Word());
   WaitOutLoading(driver);
   UIGuideControllor::Instance()->Show(step);
-  if (!arguments.AtEnd())
+  if (!arguments.AtEnd()) {
     UIGuideControllor::Instance()->ShowBubbleTipByID(static_cast<int>(arguments.Number()));
+  }
   driver.Wait(kTransitionSeconds);
 }
 

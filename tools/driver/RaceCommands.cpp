@@ -82,8 +82,9 @@ void Go(Driver& game, Arguments& /*arguments*/) {
   constexpr double kLongestStart = 15;
   game.RunFrames(1);
   if (World::Get().Scene().Name() != "GameScene") GameController::Instance()->StartFromLoading();
-  if (!game.Until([] { return !GameData::Instance()->IsPause(); }, kLongestStart))
+  if (!game.Until([] { return !GameData::Instance()->IsPause(); }, kLongestStart)) {
     throw CommandError("the race does not start");
+  }
 }
 
 const bool kRegistered = RegisterCommands({

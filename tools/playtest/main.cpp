@@ -31,8 +31,9 @@ bool ReadOption(Settings& settings, std::string_view option, const std::string& 
     return std::sscanf(value.c_str(), "%4dx%4d%c", &size.x, &size.y, &excess) == 2 && size.x > 0 &&
            size.y > 0;
   }
-  if (option == "--seed")
+  if (option == "--seed") {
     return std::sscanf(value.c_str(), "%" SCNu64 "%c", &settings.driver.seed, &excess) == 1;
+  }
   if (option == "--date") {
     const auto date = DateTime::Parse(value);
     settings.driver.date = date.value_or(DateTime());

@@ -50,8 +50,9 @@ void ApplyStep(RoadPoint& road, Arguments& arguments) {
 
 std::string Road(Arguments& arguments) {
   Node& points = Node::Create("WayPoints");
-  for (const Vec3& point : RoadData::Instance().GetPointList(WholeNumber(arguments)))
+  for (const Vec3& point : RoadData::Instance().GetPointList(WholeNumber(arguments))) {
     points.CreateChild("Point").SetPosition(point);
+  }
   auto& road = points.AddComponent<RoadPoint>();
   road.GetPointList();
   road.UpdateSmoothPath();

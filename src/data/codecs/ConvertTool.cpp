@@ -37,15 +37,17 @@ ConvertTool::Array<Vec3> ConvertTool::StringToVector3Array(std::string_view str,
                                                            char vectorSplit) {
   if (str.empty()) return std::nullopt;
   std::vector<Vec3> vectors;
-  for (const std::string_view piece : Split(str, split))
+  for (const std::string_view piece : Split(str, split)) {
     vectors.push_back(StringToVector3(piece, vectorSplit, true));
+  }
   return vectors;
 }
 
 std::map<std::string, std::string> ConvertTool::ToDictionary(std::string_view content, char splite,
                                                              char leftTirm, char rightTirm) {
-  if (const auto left = content.find(leftTirm); leftTirm != '\0' && left != content.npos)
+  if (const auto left = content.find(leftTirm); leftTirm != '\0' && left != content.npos) {
     content.remove_prefix(left + 1);
+  }
   if (rightTirm != '\0') content = content.substr(0, content.rfind(rightTirm));
 
   std::map<std::string, std::string> dictionary;

@@ -37,8 +37,9 @@ void Append(std::string& text, char32_t code) {
   const int trailing = code < 0x80 ? 0 : code < 0x800 ? 1 : code < kFirstPaired ? 2 : 3;
   constexpr char32_t kLeadMarks[] = {0x00, 0xC0, 0xE0, 0xF0};
   text += static_cast<char>(kLeadMarks[trailing] | code >> (kTrailBits * trailing));
-  for (int i = trailing - 1; i >= 0; --i)
+  for (int i = trailing - 1; i >= 0; --i) {
     text += static_cast<char>(0x80 | (code >> (kTrailBits * i) & kTrailMask));
+  }
 }
 
 }  // namespace brakkovar::utf8

@@ -18,10 +18,7 @@ struct Message {
   void (PlatformSetting::*receive)(std::string_view);
 };
 
-#define BRAK_MESSAGE(name)        \
-  Message {                       \
-#name, &PlatformSetting::name \
-  }
+#define BRAK_MESSAGE(name) (Message{#name, &PlatformSetting::name})
 constexpr Message kMessages[] = {
     BRAK_MESSAGE(SetCommonGift),
     BRAK_MESSAGE(SetOpenCommonGiftType),
@@ -211,8 +208,9 @@ void PlatformSetting::SetCTypeBagState(std::string_view text) {
 }
 
 void PlatformSetting::SetPlayBreathingEffectState(std::string_view text) {
-  if (Assign(playBreathingEffect, text, "PlayBreathingEffect: "))
+  if (Assign(playBreathingEffect, text, "PlayBreathingEffect: ")) {
     Save().SetPlayBreathingEffectState(playBreathingEffect);
+  }
 }
 
 void PlatformSetting::SetPlayFingerGuideState(std::string_view text) {
@@ -220,13 +218,15 @@ void PlatformSetting::SetPlayFingerGuideState(std::string_view text) {
 }
 
 void PlatformSetting::SetIsShowedMonthCardGift(std::string_view text) {
-  if (Assign(isShowedMonthCardGift, text, "ShowedMonthCardGift: "))
+  if (Assign(isShowedMonthCardGift, text, "ShowedMonthCardGift: ")) {
     Save().SetIsShowedMonthCardGift(isShowedMonthCardGift);
+  }
 }
 
 void PlatformSetting::SetMonthCardGiftAutoRenewState(std::string_view text) {
-  if (Assign(monthCardGiftAutoRenew, text, "MonthCardGiftAutoRenew: "))
+  if (Assign(monthCardGiftAutoRenew, text, "MonthCardGiftAutoRenew: ")) {
     Save().SetMonthCardGiftAutoRenewState(monthCardGiftAutoRenew);
+  }
 }
 
 void PlatformSetting::SetShowMoreGame(std::string_view text) {

@@ -68,13 +68,16 @@ void PlayerData::SetDailyMissionState(int index, int value) {
 }
 
 void PlayerData::SetClearanceRedState(int index, int value) {
-  if (auto list = GetClearanceRedState(); ReplaceAt(list, index, value, "SetClearanceRedState"))
+  if (auto list = GetClearanceRedState(); ReplaceAt(list, index, value, "SetClearanceRedState")) {
     SetClearanceRedState(list);
+  }
 }
 
 void PlayerData::SetClearanceRedAlreadyIsGet(int index, int value) {
-  if (auto list = GetClearanceRedAlreadyIsGet(); ReplaceAt(list, index, value, "SetClearanceRedAlreadyIsGet"))
+  if (auto list = GetClearanceRedAlreadyIsGet();
+      ReplaceAt(list, index, value, "SetClearanceRedAlreadyIsGet")) {
     SetClearanceRedAlreadyIsGet(list);
+  }
 }
 
 }  // namespace brakkovar

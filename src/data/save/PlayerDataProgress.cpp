@@ -142,8 +142,9 @@ void PlayerData::SetGameMode(std::string_view name) {
 
 void PlayerData::SetModelState(const IntList& models) {
   Write(saved::kModelState, models);
-  if (!models.empty())
+  if (!models.empty()) {
     AchievementKeeper::Get().Check(AchievementType::Role_Count_Total, static_cast<int>(models.size()));
+  }
 }
 
 void PlayerData::UpdateModelState(int modelId) {

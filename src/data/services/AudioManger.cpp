@@ -60,8 +60,9 @@ void AudioManger::PlayNextOf(RisingSeries& series) {
 }
 
 void AudioManger::PlayAudio(std::string_view audioId) {
-  if (PlayerData::Instance().GetSoundState() && bank->PlayingCount(audioId) < MaxSoundNum)
+  if (PlayerData::Instance().GetSoundState() && bank->PlayingCount(audioId) < MaxSoundNum) {
     bank->Play(audioId);
+  }
 }
 
 void AudioManger::StopSoundByName(std::string_view audioId) {

@@ -13,8 +13,9 @@ CellGrid::CellGrid(std::string_view text) {
   const auto lines = Split(text, '\r');
   const auto header = Split(lines.front(), ',');
   for (auto name = header.begin() + 1; name != header.end(); ++name) {
-    if (std::ranges::count(columns, *name) > 0)
+    if (std::ranges::count(columns, *name) > 0) {
       throw AssetError(fmt::format("two columns are named {}", *name));
+    }
     columns.emplace_back(*name);
   }
   for (auto line = lines.begin() + 1; line != lines.end(); ++line) {

@@ -6,8 +6,9 @@ namespace brakkovar {
 
 float GameLevelData::GetLevelLen(int levelId) const {
   float length = 0;
-  for (const int group : List<int>("Content", levelId))
+  for (const int group : List<int>("Content", levelId)) {
     length += ItemGroupData::Instance().GetGroupLen(group);
+  }
   return length;
 }
 

@@ -22,8 +22,9 @@ ItemContentStru ParseItem(std::string_view text) {
     const Vec4 turn = ConvertTool::StringToVector4(fields[kRotation], TextCodec::kPartSeparator);
     item.rotate = Quat(turn.w, turn.x, turn.y, turn.z);
   }
-  if (!fields[kScale].empty())
+  if (!fields[kScale].empty()) {
     item.scale = ConvertTool::StringToVector3(fields[kScale], TextCodec::kPartSeparator);
+  }
   item.otherInfo = fields[kSetting];
   return item;
 }
@@ -37,8 +38,9 @@ std::vector<ItemContentStru> ItemGroupData::GetContentList(int id) const {
     return {};
   }
   std::vector<ItemContentStru> items;
-  for (const std::string_view item : Split(content, TextCodec::kListSeparator))
+  for (const std::string_view item : Split(content, TextCodec::kListSeparator)) {
     items.push_back(ParseItem(item));
+  }
   return items;
 }
 

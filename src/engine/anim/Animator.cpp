@@ -70,8 +70,9 @@ void Animator::OnAnimate() {
   // A trigger that is set before the first frame leads straight to its state, with nothing to fade from.
   const bool isFirstFrame = state == nullptr;
   if (isFirstFrame) Enter(controller->start, 0);
-  if (const Transition* transition = TakeTransition())
+  if (const Transition* transition = TakeTransition()) {
     Enter(transition->to, isFirstFrame ? 0 : transition->fade);
+  }
   if (state != nullptr) player->Advance(Time::Delta() * speed, state->speed);
 }
 

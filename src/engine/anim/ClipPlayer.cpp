@@ -51,8 +51,9 @@ void ClipPlayer::Advance(float seconds, float clipSpeed) {
   for (Bone& bone : bones) {
     Node* node = bone.node.Get();
     if (node == nullptr) continue;
-    if (fadeTime < fadeLength)
+    if (fadeTime < fadeLength) {
       bone.shown = Blend(bone.fadingFrom, bone.shown, glm::smoothstep(0.0F, fadeLength, fadeTime));
+    }
     node->SetLocalPosition(bone.shown.position);
     node->SetLocalRotation(bone.shown.rotation);
     node->SetLocalScale(bone.shown.scale);

@@ -21,8 +21,9 @@ bool RegisterStateBehaviour(std::string_view name, StateBehaviourFactory factory
 
 std::unique_ptr<StateBehaviour> MakeStateBehaviour(std::string_view name) {
   const auto found = Forever<Factories>().find(name);
-  if (found == Forever<Factories>().end())
+  if (found == Forever<Factories>().end()) {
     throw AssetError(fmt::format("no state behaviour is named \"{}\"", name));
+  }
   return found->second();
 }
 

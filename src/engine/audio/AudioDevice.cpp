@@ -64,8 +64,9 @@ class SoundVoice : public Voice {
   // A sound that is cut off in mid-wave clicks.
   void Stop() override {
     constexpr int kFadeMilliseconds = 50;
-    if (Mix_Paused(channel) != 0 || Mix_FadeOutChannel(channel, kFadeMilliseconds) == 0)
+    if (Mix_Paused(channel) != 0 || Mix_FadeOutChannel(channel, kFadeMilliseconds) == 0) {
       Mix_HaltChannel(channel);
+    }
   }
 
  private:

@@ -40,8 +40,9 @@ std::vector<std::string> Assets::List(std::string_view folder) {
   std::set<std::string> names;
   for (const fs::path& root : Forever<SearchPath>().folders) {
     std::error_code ignored;
-    for (const auto& entry : fs::directory_iterator(root / folder, ignored))
+    for (const auto& entry : fs::directory_iterator(root / folder, ignored)) {
       names.insert(entry.path().filename());
+    }
   }
   return {names.begin(), names.end()};
 }

@@ -55,8 +55,9 @@ bool MovePointer(int id, Vec2 position) {
 
 bool PressPointer(int id, Vec2 position) {
   if (!MovePointer(id, position)) return false;
-  if (FindPointer(id) == nullptr)
+  if (FindPointer(id) == nullptr) {
     State().pointers.push_back({.id = id, .position = position, .pressed = true});
+  }
   return true;
 }
 

@@ -19,8 +19,9 @@ class Store {
  public:
   Store() {
     try {
-      if (std::filesystem::exists(file))
+      if (std::filesystem::exists(file)) {
         values = Document::parse(ReadWholeFile(file)).get<Document::object_t>();
+      }
     } catch (const std::exception&) {
       Log::Warning("{} cannot be read; starting without preferences", file);
     }

@@ -146,4 +146,5 @@ void ReadField(const FieldSource& source, T& field) {
 #define BRAK_PARENTHESES ()
 #define BRAK_SCAN64(...) BRAK_SCAN16(BRAK_SCAN16(BRAK_SCAN16(BRAK_SCAN16(__VA_ARGS__))))
 #define BRAK_SCAN16(...) BRAK_SCAN4(BRAK_SCAN4(BRAK_SCAN4(BRAK_SCAN4(__VA_ARGS__))))
-#define BRAK_SCAN4(...) __VA_ARGS__
+#define BRAK_SCAN4(...) BRAK_SCAN1(BRAK_SCAN1(BRAK_SCAN1(BRAK_SCAN1(__VA_ARGS__))))
+#define BRAK_SCAN1(...) __VA_ARGS__

@@ -195,8 +195,9 @@ void Node::RotateAround(Vec3 pivot, Vec3 axis, float degrees) {
 Vec3 Node::ToLocal(Vec3 worldPoint) const {
   const Vec3 inParent = parent != nullptr ? parent->ToLocal(worldPoint) : worldPoint;
   Vec3 local = glm::conjugate(localRotation) * (inParent - localPosition);
-  for (int axis = 0; axis < 3; ++axis)
+  for (int axis = 0; axis < 3; ++axis) {
     local[axis] = localScale[axis] != 0 ? local[axis] / localScale[axis] : 0;
+  }
   return local;
 }
 

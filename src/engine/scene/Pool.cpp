@@ -26,8 +26,9 @@ BRAK_COMPONENT(Pool);
 Pool& Pool::Named(std::string_view name) {
   const auto& pools = Forever<Pools>();
   const auto found = pools.find(name);
-  if (found == pools.end() || !found->second)
+  if (found == pools.end() || !found->second) {
     throw AssetError(fmt::format("the scene has no pool \"{}\"", name));
+  }
   return *found->second;
 }
 
@@ -54,8 +55,9 @@ Routine Pool::Preload() {
 Ref<Node> Pool::Spawn(std::string_view asset, Node& parent) {
   auto& shelf = shelves.try_emplace(std::string(asset)).first->second;
   Ref<Node> node = TakeFrom(shelf);
-  if (!node)
+  if (!node) {
     Guarded([&] { node = Instantiate(PathOf(asset), parent); }, [this] { return Whereabouts(this); });
+  }
   if (!node) return node;
 
   loans[node.Get()] = {node, &shelf};

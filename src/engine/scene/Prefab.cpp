@@ -57,8 +57,9 @@ void ApplyToTarget(Prefab& root, std::string_view target, const Value& value) {
   }
   const auto dot = target.find('.');
   if (dot == std::string_view::npos) {
-    if (node == &root && root.exposes.Find(target) != nullptr)
+    if (node == &root && root.exposes.Find(target) != nullptr) {
       throw AssetError("a shorthand names a shorthand");
+    }
     ApplyKey(*node, target, value);
     return;
   }
@@ -123,8 +124,9 @@ void ApplyNode(Prefab& node, const Value& description, std::string_view file) {
 
   for (const auto& member : description.AsObject()) {
     const std::string& key = member.first;
-    if (key == "base" || key == "name" || key == "components" || key == "exposes" || key == "children")
+    if (key == "base" || key == "name" || key == "components" || key == "exposes" || key == "children") {
       continue;
+    }
     Reading(key, [&] { ApplyKey(node, key, member.second); });
   }
 }
@@ -143,8 +145,9 @@ Prefab Parse(std::string_view path, std::string_view json) {
 class ReadingMark {
  public:
   explicit ReadingMark(std::string_view path) {
-    if (std::ranges::find(paths, path) != paths.end())
+    if (std::ranges::find(paths, path) != paths.end()) {
       throw AssetError(fmt::format("{} builds on itself", path));
+    }
     paths.emplace_back(path);
   }
   ~ReadingMark() { paths.pop_back(); }

@@ -4,8 +4,7 @@
 //
 //   Tween::LocalMoveTo(panel, kZero, 0.3F).Ease(Ease::OutBack).Id("ShowPanel").OnComplete([this] { Arm(); });
 //   Tween::To(*this, coinCount, total, 0.8F).OnUpdate([this] { ShowCoins(); });
-//   Tween::Sequence(coin).Append(Tween::MoveTo(coin, aside, 0.4F)).Wait(1).Append(Tween::MoveTo(coin, bar,
-//   0.5F));
+//   Tween::Sequence(coin).Wait(1).Append(Tween::MoveTo(coin, bar, 0.5F));
 //
 // A callback runs only while the owner exists. If it reaches for anything that may end sooner, it holds a
 // Ref.

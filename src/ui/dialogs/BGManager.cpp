@@ -7,7 +7,14 @@ namespace brakkovar {
 BRAK_COMPONENT(BGManager);
 
 void BGManager::InitBG() {
-  tranMainBg = Pool::Named("UIModulesPool").Spawn("MainBg", GetNode());
+  tranMainBg = CreateBg("MainBg");
+  Show();
+}
+
+Node& BGManager::CreateBg(std::string_view asset) {
+  Node& background = *Pool::Named("UIModulesPool").Spawn(asset, GetNode());
+  background.SetActive(false);
+  return background;
 }
 
 }  // namespace brakkovar

@@ -15,6 +15,8 @@ class BGManager : public Component, public SceneInstance<BGManager> {
   void OnCreate() override { PublishInstance(); }
   void OnStart() override { InitBG(); }
   void InitBG();
+  // An inactive instance of an asset of the dialog pool.
+  Node& CreateBg(std::string_view asset);
 
   Ref<Node> tranMainBg;
 };

@@ -121,8 +121,9 @@ void DialogStack::ApplyCurrentType() {
   }
 
   EventLayerController::Instance()->SetEventLayer(curBoxType);
-  if (const auto backdrop = TranslucentUIMaskManager::Instance())
+  if (const auto backdrop = TranslucentUIMaskManager::Instance()) {
     backdrop->Show(curBoxType, kBackdropFadeSeconds);
+  }
 }
 
 void DialogStack::AndroidBackOnClick() {

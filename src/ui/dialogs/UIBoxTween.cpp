@@ -65,8 +65,9 @@ void UIBoxTween::ScaleShow(Vec3 start) {
 }
 
 void UIBoxTween::MoveHide(Vec3 hidePos) {
-  if (QualitySetting::IsHighQuality())
+  if (QualitySetting::IsHighQuality()) {
     return PlayAsHide(Tween::LocalMoveTo(GetNode(), hidePos, HideDuration));
+  }
   GetNode().SetLocalPosition(hidePos);
   HideCallBack();
 }

@@ -134,8 +134,9 @@ void UIGuideControllor::Show(UIGuideType guideType) {
 
 void UIGuideControllor::FillStep(UIGuideType guideType) {
   if (guideType == MainInterfaceUpgradeGuide || guideType == CharaterDetailGuide) SetUpgradeCount();
-  if (guideType == GamePlayerUIUseCurPropGuide)
+  if (guideType == GamePlayerUIUseCurPropGuide) {
     UseCurPropSprite->SetSprite(HudControls::Get().PropIconName());
+  }
   if (guideType == GamePlayerUIUseFlyBmobGuide) useFlyBombCountText->SetText(HeldCount(ItemType::FlyBomb));
   if (guideType == GamePlayerUIUseSpeedupGuide) useSpeedUpCountText->SetText(HeldCount(ItemType::SpeedUp));
 }

@@ -18,6 +18,7 @@ class Sprite;
 class PublicSceneObject : public MonoSingletonBase<PublicSceneObject> {
  public:
   enum class KeyOrder { Up, Down, LeftDown, LeftUp, RightDown, RightUp, Enter, Back, Attack, Jump };
+  using AndroidBackKeyEventHandler = Event<>::Handler;
   using ButtonList = std::vector<Ref<Button>>;
 
   // The focused button and the marker that frames it. The marker shows only while keys are in use.

@@ -86,8 +86,9 @@ TEST(AudioDevice, WhatIsPlayedReachesTheLoudspeakerUnlessItsCategoryIsSilenced) 
     bank.SetVolume(silenced, 0);
     bank.Play(id);
     const std::uintmax_t enough = std::filesystem::file_size(recording) + kQuarterSecond;
-    while (std::filesystem::file_size(recording) < enough)
+    while (std::filesystem::file_size(recording) < enough) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     Engine::Shutdown();
     AudioDevice::Close();
     return ReadWholeFile(recording).find_first_not_of('\0') != std::string::npos;

@@ -59,8 +59,9 @@ TEST(Sprite, AMissingOrBrokenPictureIsAnErrorThatNamesIt) {
 TEST(SpriteLibrary, ASetSharesPagesWithoutTouching) {
   std::vector<PictureOnTexture> packed;
   for (const std::string& file : Assets::List("Sprites/kit")) {
-    if (file.ends_with(".png"))
+    if (file.ends_with(".png")) {
       packed.push_back(SpriteLibrary::Load(SpriteLibrary::Named(file.substr(0, file.find('.')))));
+    }
   }
   for (const auto& [texture, a] : packed) {
     EXPECT_LT(std::max(a.x + a.width, a.y + a.height), 1);

@@ -18,8 +18,9 @@ TEST(Ease, CurvesPassThroughTheirKnownPointsWithoutJumps) {
                 {Ease::OutCubic, 0.5F, 0.875F},  {Ease::OutExpo, 0.2F, 0.75F},
                 {Ease::OutBack, 0.58F, 1.1F},    {Ease::InBack, 0.42F, -0.1F},
                 {Ease::OutBounce, 1 / 2.75F, 1}, {Ease::OutBounce, 1.5F / 2.75F, 0.75F}};
-  for (const auto& [ease, time, share] : points)
+  for (const auto& [ease, time, share] : points) {
     EXPECT_NEAR(Eased(ease, time), share, kClose) << EnumName(ease);
+  }
 
   for (const Ease ease : EnumValues<Ease>()) {
     for (float time = 0; time < 1; time += kClose) {

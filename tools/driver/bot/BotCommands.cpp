@@ -22,8 +22,9 @@ bool IsRaceAboutToRun() {
 void Drive(Driver& driver, Arguments& arguments) {
   const auto device = arguments.Take("keys") ? Hands::Device::Remote : Hands::Device::Touch;
   const double seconds = arguments.AtEnd() ? 0 : arguments.Number();
-  if (!driver.Until(std::not_fn(IsRaceAboutToRun), kLongestStart))
+  if (!driver.Until(std::not_fn(IsRaceAboutToRun), kLongestStart)) {
     throw CommandError("the race does not start");
+  }
   if (!IsHudCurrent()) throw CommandError(CurrentDialog() + " is current");
 
   Pilot pilot;

@@ -40,8 +40,9 @@ int ReplayForMissions(Player& player, int level) {
   int replays = 0;
   for (const int mission : LevelData::Instance().GetMissionIdList(level)) {
     while (!PlayerData::Instance().GetLevelMissionState(level, mission)) {
-      if (++replays > kMostTries)
+      if (++replays > kMostTries) {
         throw CommandError(fmt::format("mission {} of level {} cannot be met", mission, level));
+      }
       player.Race(level);
     }
   }
@@ -99,8 +100,9 @@ void Campaign(Driver& game, Arguments& /*arguments*/) {
 void Play(Driver& game, Arguments& arguments) {
   Player player(game, arguments.Take("keys") ? Hands::Device::Remote : Hands::Device::Touch);
   const auto last = static_cast<int>(arguments.Number());
-  for (int level = PlayerData::Instance().GetCurrentChallengeLevel(); level <= last; ++level)
+  for (int level = PlayerData::Instance().GetCurrentChallengeLevel(); level <= last; ++level) {
     Win(player, level);
+  }
 }
 
 const bool kRegistered = RegisterCommands({

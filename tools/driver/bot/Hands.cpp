@@ -38,8 +38,9 @@ void Hands::Steer(Pilot::Steer steer) {
 }
 
 void Hands::Hold(Pilot::Steer side, bool down) {
-  if (device == Device::Remote)
+  if (device == Device::Remote) {
     return Input::PostKey(side == Pilot::Steer::Left ? Key::Left : Key::Right, down);
+  }
   down ? Input::PostPointerDown(kSteeringFinger, thumb) : Input::PostPointerUp(kSteeringFinger, thumb);
 }
 

@@ -53,8 +53,9 @@ constexpr float kLastSeconds = 5;
 Pilot::Pilot() : car(*PlayerCarControl::Instance()->carMove), lane(car.xOffset) {
   const int level = CarManager::Instance()->curLevel;
   if (level == 0) return;
-  for (const int id : LevelData::Instance().GetMissionIdList(level))
+  for (const int id : LevelData::Instance().GetMissionIdList(level)) {
     missions.push_back(MissionData::Instance().GetMissionType(id));
+  }
 }
 
 bool Pilot::HasMission(MissionType type) const {
@@ -69,8 +70,9 @@ Pilot::Intent Pilot::Decide() {
     intent.useProp = WantsToUseProp();
     intent.useStock = WantedStock();
   }
-  if (std::abs(lane - car.xOffset) > kLaneTolerance)
+  if (std::abs(lane - car.xOffset) > kLaneTolerance) {
     intent.steer = lane > car.xOffset ? Steer::Left : Steer::Right;
+  }
   return intent;
 }
 
@@ -146,8 +148,10 @@ void Pilot::LookForPeels(std::vector<Sight>& sights) const {
       const Vec3 centre = road.GetPointByLen(car.moveLen + ahead, 0);
       const Vec3 left = road.GetPointByLen(car.moveLen + ahead, 1) - centre;
       const float offset = glm::dot(peel - centre, left);
-      if (std::abs(offset) > car.maxXOffset + 1 || glm::distance(peel, centre + left * offset) > kSearchStep)
+      if (std::abs(offset) > car.maxXOffset + 1 ||
+          glm::distance(peel, centre + left * offset) > kSearchStep) {
         continue;
+      }
       sights.push_back({ahead / car.speed, offset, kCarReach, kPeelWorth});
       break;
     }

@@ -56,8 +56,9 @@ int ShownHeroType() {
 RaceResult Player::Race(int level) {
   result.reset();
   for (int steps = 0; !result || !IsLoading(); ++steps) {
-    if (steps == kMostStepsToARace)
+    if (steps == kMostStepsToARace) {
       throw CommandError(fmt::format("the way to level {} ends at {}", level, CurrentDialog()));
+    }
     Step(level);
   }
   return *result;
