@@ -7,6 +7,13 @@
 
 namespace brakkovar {
 
+JsonObject::JsonObject() = default;
+JsonObject::JsonObject(const JsonObject& other) = default;
+JsonObject::JsonObject(JsonObject&& other) noexcept = default;
+JsonObject& JsonObject::operator=(const JsonObject& other) = default;
+JsonObject& JsonObject::operator=(JsonObject&& other) noexcept = default;
+JsonObject::~JsonObject() = default;
+
 JsonObject::JsonObject(std::initializer_list<JsonMember> initial) {
   for (const JsonMember& member : initial) Set(member.key, member.value);
 }

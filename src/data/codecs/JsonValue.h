@@ -20,8 +20,14 @@ using JsonList = std::vector<JsonValue>;
 
 class JsonObject {
  public:
-  JsonObject() = default;
+  // Defined where JsonMember is complete.
+  JsonObject();
   JsonObject(std::initializer_list<JsonMember> initial);
+  JsonObject(const JsonObject& other);
+  JsonObject(JsonObject&& other) noexcept;
+  JsonObject& operator=(const JsonObject& other);
+  JsonObject& operator=(JsonObject&& other) noexcept;
+  ~JsonObject();
 
   const JsonValue* Find(std::string_view key) const;
   JsonValue* Find(std::string_view key);
