@@ -1,5 +1,7 @@
 #include "engine/anim/StateMachine.h"
 
+#include <algorithm>
+
 #include "engine/core/Assets.h"
 #include "engine/core/Forever.h"
 #include "engine/scene/Fields.h"

@@ -70,7 +70,7 @@ void HttpCall::Transfer::Start(const HttpRequest& request) {
   CURLM* multi = Forever<Client>().multi;
   handle = curl_easy_init();
   for (const auto& [name, value] : request.headers) {
-    headers = curl_slist_append(headers, (name + ": " + value).c_str());
+    headers = curl_slist_append(headers, fmt::format("{}: {}", name, value).c_str());
   }
   curl_easy_setopt(handle, CURLOPT_PRIVATE, this);
   curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());

@@ -1,5 +1,6 @@
 #include "engine/render/GltfReader.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <numeric>

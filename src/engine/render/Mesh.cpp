@@ -1,5 +1,7 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
+
 #include "engine/core/Value.h"
 #include "engine/render/Coarsen.h"
 #include "engine/render/gl/GpuMesh.h"

@@ -1,5 +1,7 @@
 #include "engine/render/Model.h"
 
+#include <algorithm>
+
 #include "engine/core/Assets.h"
 #include "engine/core/Forever.h"
 #include "engine/core/Strings.h"

@@ -1,5 +1,7 @@
 #include "engine/render/Shader.h"
 
+#include <algorithm>
+
 #include "engine/core/Assets.h"
 #include "engine/core/Forever.h"
 #include "engine/scene/Fields.h"

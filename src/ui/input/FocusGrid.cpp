@@ -6,7 +6,7 @@ namespace brakkovar {
 
 void FocusGrid::Reset(glm::ivec2 screenSize) {
   size = screenSize / kCellPixels + 1;
-  cells.assign(static_cast<std::size_t>(size.x * size.y), {});
+  cells.assign(static_cast<std::size_t>(size.x) * size.y, {});
 }
 
 std::optional<FocusGrid::Cell> FocusGrid::Place(Button& button, Vec2 screenPoint) {

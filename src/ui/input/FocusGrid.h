@@ -32,7 +32,7 @@ class FocusGrid {
 
  private:
   bool Contains(Cell cell) const { return cell == glm::clamp(cell, Cell(0), size - 1); }
-  Ref<Button>& At(Cell cell) { return cells[static_cast<std::size_t>(cell.y * size.x + cell.x)]; }
+  Ref<Button>& At(Cell cell) { return cells[cell.y * size.x + cell.x]; }
 
   Cell size{0};
   std::vector<Ref<Button>> cells;

@@ -1,5 +1,7 @@
 #include "engine/render/gl/GpuContext.h"
 
+#include <algorithm>
+
 #include <GLES3/gl3.h>
 
 #include "engine/core/Forever.h"

@@ -1,5 +1,7 @@
 #include "engine/render/gl/Painter.h"
 
+#include <algorithm>
+
 #include <GLES3/gl3.h>
 
 #include "engine/render/Camera.h"
