@@ -103,6 +103,8 @@ void CharacterDetailControllor::ShowGuide() {
 }
 
 void CharacterDetailControllor::DelayCheckAutoGift() {
+  // A quick player has left by now, or is in the shop.
+  if (Dialogs().CurBoxType() != UISceneModuleType::CharacterDetail) return;
   AutoGiftChecker::SetEnterModelUpgradeTimes(AutoGiftChecker::iEnterModelUpgradeTimes() + 1);
 }
 

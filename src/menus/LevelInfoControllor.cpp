@@ -138,8 +138,9 @@ void LevelInfoControllor::SlideIn() {
   if (!isGuided) CallAfter(slides ? GlobalConst::PlayTime : 0, DelayCheckGiftBag, kOfferCheck);
 }
 
+// Unless a quick tap has opened something already.
 void LevelInfoControllor::DelayCheckGiftBag() {
-  BriefingOffers::Begin();
+  if (Dialogs().CurBoxType() == UISceneModuleType::LevelInfo) BriefingOffers::Begin();
 }
 
 void LevelInfoControllor::Hide() {

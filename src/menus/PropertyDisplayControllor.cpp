@@ -53,6 +53,8 @@ std::optional<int> BarLayerFor(UISceneModuleType current) {
 
 // The shop and the stamina offer take each other's place.
 void OpenInPlaceOf(UISceneModuleType wanted, UISceneModuleType other) {
+  // An offer that has opened by itself over the shop shares the bar's layer, and must be closed first.
+  if (!BarLayerFor(Dialogs().CurBoxType())) return;
   PlayClickSound();
   if (Dialogs().CurBoxType() == wanted) return;
   if (Dialogs().CurBoxType() == other) Dialogs().DialogOf(other)->Hide();

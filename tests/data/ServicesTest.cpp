@@ -66,6 +66,7 @@ TEST_F(Edition, TheCommonGiftIsForSaleAgainOnlyWhenItChanges) {
 
   player.SetZeltBrotherState(true);
   Send("SetCommonGift", "11");
+  Send("SetCommonGift", "-1");
   EXPECT_TRUE(player.GetCommonGiftIsBuy());
   EXPECT_EQ(player.GetCommonGiftType(), PayType::JewelGift);
 }
