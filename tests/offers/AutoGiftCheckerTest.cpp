@@ -1,8 +1,11 @@
+#include <random>
+
 #include "data/edition/PlatformSetting.h"
 #include "menus/CharacterDetailControllor.h"
 #include "menus/MenuScene.h"
 #include "offers/AutoGiftChecker.h"
 #include "offers/PayJsonData.h"
+#include "race/control/RaceRoles.h"
 
 namespace brakkovar {
 namespace {
@@ -15,7 +18,7 @@ using testing::Pair;
 
 constexpr int kLateLevel = 30;
 
-class AutoGifts : public MenuScene {
+class ShippedAutoGifts : public MenuScene {
  protected:
   struct Screen {
     int (*visits)();
@@ -26,9 +29,10 @@ class AutoGifts : public MenuScene {
   static constexpr Screen kDetail{Checker::iEnterModelUpgradeTimes, Checker::SetEnterModelUpgradeTimes};
 
   // A player for whom every offer is in reach, and whose arrival has not been counted.
-  AutoGifts() {
+  ShippedAutoGifts() {
     save.SetCurrentChallengeLevel(1);
     Boot();
+    kMain.report(0);
     CharacterDetailControllor::Instance()->iCurModelId = save.GetSelectedModel();
     save.SetIsUIGuideEndToTrue();
     save.SetCurrentChallengeLevel(kLateLevel);
@@ -54,6 +58,17 @@ class AutoGifts : public MenuScene {
   PayJsonData& gifts = PayJsonData::Instance();
 };
 
+// The offers of the main screen and the hero detail are automatic too.
+class AutoGifts : public ShippedAutoGifts {
+ protected:
+  AutoGifts() {
+    for (const PayType offer : {PayType::CharactersGift, PayType::OneKey2FullLV, PayType::ZirozAveGift}) {
+      gifts.SetLevelLimitActive(offer, true);
+    }
+    gifts.SetDateLimitActiveState(PayType::ZirozAveGift, true);
+  }
+};
+
 TEST(VisitRule, PicksVisitsByTheParameter) {
   const std::pair<int, std::vector<int>> cases[] = {
       {0, {1}}, {1, {2, 3, 4, 5, 6, 7}}, {3, {1, 4, 7}}, {-3, {1, 4, 7}}};
@@ -64,12 +79,25 @@ TEST(VisitRule, PicksVisitsByTheParameter) {
   }
 }
 
-TEST_F(AutoGifts, AsShippedNoScreenMakesOffersOnTwoVisitsInARow) {
-  for (const Screen& screen : {kMain, kMap, kDetail}) {
-    const auto opened = Visit(screen, 100);
-    EXPECT_FALSE(opened.empty());
-    for (const auto& [visit, dialog] : opened) EXPECT_FALSE(opened.contains(visit + 1)) << EnumName(dialog);
+TEST_F(ShippedAutoGifts, NoWalkThroughTheMenusMeetsOffersOnTwoVisitsInARow) {
+  const Screen screens[] = {kMain, kMap, kDetail};
+  std::minstd_rand walk;
+  int offers = 0;
+  bool hadOffer = false;
+  for (int visit = 1; visit <= 300; ++visit) {
+    const bool hasOffer = !Visit(screens[walk() % std::size(screens)], 1).empty();
+    EXPECT_FALSE(hadOffer && hasOffer) << "at visit " << visit;
+    hadOffer = hasOffer;
+    if (hasOffer) ++offers;
   }
+  EXPECT_GT(offers, 0);
+}
+
+TEST_F(ShippedAutoGifts, ARestartGivesWayToTheMapOnlyBeforeItsFirstVisit) {
+  EXPECT_TRUE(RaceServices::Get().IsOfferWaitingOnMap());
+  Visit(kMap, gifts.GetParameterA(PayType::MultiCoin));
+  EXPECT_TRUE(Checker::ForeseeAutoGiftCheck(Gift::DoubleCoin));
+  EXPECT_FALSE(RaceServices::Get().IsOfferWaitingOnMap());
 }
 
 TEST_F(AutoGifts, TheMapOffersTheStarterPackFirstAndNothingBelowItsLevel) {
