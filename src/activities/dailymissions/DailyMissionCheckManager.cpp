@@ -26,6 +26,8 @@ void DailyMissionCheckManager::Init() {
 }
 
 void DailyMissionCheckManager::Check(DailyMissionType type, int num) {
+  // There are no counts yet, and storing none would wipe the day's progress from the save.
+  if (firstInit) return;
   for (DailyMissionDataStruct& mission : missionList) {
     if (mission.missionType == type) mission.missionCurCount += num;
   }

@@ -63,6 +63,13 @@ TEST_F(DailyMissionTest, ProgressLastsUntilTheMenusOpenOnAnotherDate) {
   }
 }
 
+TEST(DailyMissionKeeper, AReportBeforeTheMenusLeavesTheSavedProgressAlone) {
+  const IntList counts{2, 2, 1, 1, 0, 0};
+  PlayerData::Instance().SetDailyMissionCurNum(counts);
+  DailyMissionCheckManager::Instance().Check(DailyMissionType::UseProp, 1);
+  EXPECT_EQ(PlayerData::Instance().GetDailyMissionCurNum(), counts);
+}
+
 TEST_F(DailyMissionTest, ARowThatIsSlidingWhenTheDialogGoesIsBackInPlace) {
   Start();
   keeper().Check(DailyMissionType::UseProp, keeper().Mission(1).missionTarget);
