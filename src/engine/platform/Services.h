@@ -2,6 +2,7 @@
 // prices.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -43,6 +44,7 @@ class Push : public Role<Push> {
     bool promptsForPermission = false;
     bool vibrates = false;
     bool playsSound = false;
+    std::function<void()> onNotificationOpened;
   };
 
   virtual void Start(const Settings& /*settings*/) {}

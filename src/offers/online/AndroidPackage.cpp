@@ -50,8 +50,11 @@ void AndroidPackage::StartSessionAnalytic() const {
 
 void AndroidPackage::InitPushService() const {
   if (!isUsePushService) return;
-  const Push::Settings settings{
-      .appId = pushServiceAppId, .promptsForPermission = true, .vibrates = true, .playsSound = true};
+  const Push::Settings settings{.appId = pushServiceAppId,
+                                .promptsForPermission = true,
+                                .vibrates = true,
+                                .playsSound = true,
+                                .onNotificationOpened = HandleNotificationOpened};
   Guarded([&] { Push::Get().Start(settings); }, [] { return "starting the push service"; });
 }
 

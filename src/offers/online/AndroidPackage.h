@@ -74,6 +74,13 @@ class AndroidPackage : public Component, public SceneInstance<AndroidPackage> {
   void ShowBanner() {}
   void HideBanner() {}
 
+  // --- Push notifications. They only bring the player back: the game reads none, and sends its id nowhere.
+
+  static void HandleNotification() {}
+  static void HandleNotificationOpened() {}
+  static void OnRegisterPushNotificationComplete() {}
+  static void SendMyID() {}
+
   // --- The debug text, and the analytics that write to it
 
   void InnerErrorMessage(std::string_view message);
