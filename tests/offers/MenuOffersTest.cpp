@@ -99,6 +99,14 @@ TEST_P(EveryEdition, EachOfferGrantsOnceSavesAndClosesOntoItsOpener) {
     }
   }
   EXPECT_FALSE(FindButton("NewPlayerGiftOnClick"));
+
+  const Purse withCommonGift = PurseWith(save.GetCommonGiftType());
+  game.Run("open CommonGift");
+  TapChest(11);
+  PlayerData stored;
+  EXPECT_EQ(stored.GetItemNum(ItemType::Jewel), withCommonGift.at(ItemType::Jewel));
+  EXPECT_TRUE(stored.GetCommonGiftIsBuy());
+  EXPECT_EQ(game.Run("wait 0.5; tap GetButton; wait 0.5; dialog"), "LevelSelect\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Offers, EveryEdition,

@@ -1,6 +1,7 @@
 #include "activities/PrizeJourney.h"
 #include "activities/rewards/AwardItemBoxControllor.h"
 #include "engine/sprites/Sprite.h"
+#include "menus/LevelInfoControllor.h"
 #include "ui/guide/UIGuideControllor.h"
 
 namespace brakkovar {
@@ -21,7 +22,12 @@ TEST_F(RewardPopupTest, TheAwardBoxGrantsNothingAndCallsItsLatestCallbackAtEachC
 
 TEST_F(RewardPopupTest, TheCommonGiftPaysOnceAndHandsANewPlayerToTheTutorial) {
   OverrideAsset("Data/CommonGiftAwardData.csv", "Id,RewardId,RewardCount\r1,1*9|11*9|10,500|2|3");
-  game.Run("open CommonGiftAward");
+  // The award opens over the briefing, which must not start the lesson by itself here.
+  Start();
+  LevelInfoControllor::Instance()->InitDataForLevel(1);
+  game.Run("open LevelInfo; wait 1");
+  game.Run("set IsNewPlayer true; set CurrentChallengeLevel 1; open CommonGiftAward");
+  EXPECT_FALSE(UIGuideControllor::Instance()->IsShowing(UIGuideType::LevelInfoGuide));
   EXPECT_EQ(Part("Stage/Gift1/Icon").GetComponent<Sprite>()->SpriteName(), "coin_2");
   EXPECT_EQ(Part("Stage/Gift2/Icon").GetComponent<Sprite>()->SpriteName(), "pear_icon");
 
