@@ -9,6 +9,7 @@
 #include "activities/draws/WheelDisc.h"
 #include "activities/draws/WheelSpin.h"
 #include "activities/phonecredit/PhoneNumberInputControllor.h"
+#include "activities/rewards/ClaimEffects.h"
 #include "data/edition/PlatformSetting.h"
 #include "data/save/PlayerData.h"
 #include "data/tables/TurnplateData.h"
@@ -201,7 +202,7 @@ void TurnplateControllor::DealWithAwardData(int slot) {
 }
 
 void TurnplateControllor::CompleteShowAwardCall(int slot) {
-  AudioManger::Instance().PlaySound(AudioManger::SoundName::CashMachine);
+  PlayCashSound();
   SetLocked(false);
   if (!TalksToServer() || !TurnplateData::Instance().IsPhoneCredit(slot)) return;
 

@@ -7,6 +7,7 @@
 #include "data/codecs/Json.h"
 #include "data/edition/PlatformSetting.h"
 #include "data/save/PlayerData.h"
+#include "engine/core/Replace.h"
 #include "engine/net/Http.h"
 #include "engine/platform/Device.h"
 
@@ -44,19 +45,15 @@ void SettlePhoneCredit(const JsonObject& reply) {
   if (const auto total = ReadKey<float>(reply, "sumPrice")) save.SetHistoricHuaFeiAmount(*total);
 }
 
-void Mask(std::string& text, std::string_view secret) {
-  if (secret.empty()) return;
-  for (auto at = text.find(secret); at != std::string::npos; at = text.find(secret, at + secret.size())) {
-    text.replace(at, secret.size(), secret.size(), '*');
-  }
-}
-
 // A reply may quote the request, and the log must not identify the player.
 std::string Anonymized(std::string reply) {
-  Mask(reply, PlayerData::Instance().GetPhoneNumber());
+  constexpr std::string_view kMask = "***";
+  reply = ReplaceAll(reply, PlayerData::Instance().GetPhoneNumber(), kMask);
   const JsonValue device = Json::Deserialize(PlatformSetting::GetPhoneInfoJsonData());
   for (const std::string_view key : {"IMEI", "IMSI", "MAC"}) {
-    if (const JsonValue* identifier = device.Find(key)) Mask(reply, identifier->ToText());
+    if (const JsonValue* identifier = device.Find(key)) {
+      reply = ReplaceAll(reply, identifier->ToText(), kMask);
+    }
   }
   return reply;
 }

@@ -55,11 +55,7 @@ void DiscountGiftControllor::Grant() {
 
 void DiscountGiftControllor::Hide() {
   OfferBox::Hide();
-  if (preBoxType == UISceneModuleType::LevelInfo) {
-    BriefingOffers::ResumeAfterDiscount();
-  } else {
-    BriefingOffers::Finish();
-  }
+  if (preBoxType == UISceneModuleType::LevelInfo) BriefingOffers::ResumeAfterDiscount();
 }
 
 void DoubleCoinControllor::Grant() {
