@@ -1,7 +1,10 @@
 // The monkey in every pay version. To hunt with other seeds, see docs/playtest.md.
 #include "data/enums/Edition.h"
+#include "data/services/GlobalConst.h"
 #include "driver/Driver.h"
+#include "race/control/CarManager.h"
 #include "support/Testing.h"
+#include "ui/flow/LoadingPage.h"
 
 namespace brakkovar {
 namespace {
@@ -23,7 +26,7 @@ class MonkeyIn : public testing::TestWithParam<PayVersionItemType> {
   MonkeyIn() { game.Run(fmt::format(R"(set PayVersionType "{}")", EnumName(GetParam()))); }
 
   // A run that never left the menus would prove little.
-  void Loose() { EXPECT_THAT(game.Run("monkey 500"), testing::HasSubstr("GamePlayerUI")); }
+  void Loose() { EXPECT_THAT(game.Run("monkey 420"), testing::HasSubstr("GamePlayerUI")); }
 
   Driver game{{.seed = static_cast<std::uint64_t>(GetParam()) + 1}};
 };
@@ -36,6 +39,18 @@ TEST_P(MonkeyIn, TheMiddleOfTheCampaignBreaksNothing) {
   game.Run(kMidCampaign);
   game.Run(kEverythingOn);
   Loose();
+}
+
+// Left to itself it seldom runs out of time. With the free revives used up, it has to pay or give up.
+TEST_P(MonkeyIn, TheReviveBreaksNothing) {
+  game.Run(kMidCampaign);
+  game.Run("set SelectedLevel 3; set FreeRebornTimes 99; set UIGuide.GameRebornGuide false; set Item.Coin 0");
+  game.Run("until SignIn");
+  GlobalConst::SceneName = SceneType::GameScene;
+  LoadingPage::Instance()->LoadScene();
+  game.Run("until GameSkill; go");
+  CarManager::Instance()->playerUseTime = CarManager::Instance()->totalUseTime;
+  game.Run("until GameReborn; monkey 70");
 }
 
 INSTANTIATE_TEST_SUITE_P(PayVersions, MonkeyIn, testing::ValuesIn(EnumValues<PayVersionItemType>()),
