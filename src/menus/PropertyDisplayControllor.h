@@ -19,6 +19,8 @@ class PropertyDisplayControllor : public Dialog<PropertyDisplayControllor> {
   void Back() override {}
 
   void InitData();
+  // Makes up for the time since the saved stamp.
+  void InitStrengthRecover();
   // For a dialog that shows the bar to call as it opens and after it has closed.
   void ChangeLayer();
   void ChangeLayer(Node& transform, int layer);
@@ -45,8 +47,6 @@ class PropertyDisplayControllor : public Dialog<PropertyDisplayControllor> {
   void ChangeJewel(int value) { CountTo(value, jewelCount, *JewelCountText, "ChangeJewelId"); }
   void CountTo(int value, int& shown, GlyphonTextMesh& text, const std::string& tweenId);
 
-  // Makes up for the time since the saved stamp.
-  void InitStrengthRecover();
   static void Recover(std::int64_t periods);
   void CheckStrength(int value);
   void RunTimer(bool running);

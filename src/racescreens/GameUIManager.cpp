@@ -1,6 +1,7 @@
 #include "racescreens/GameUIManager.h"
 
 #include "data/services/GlobalConst.h"
+#include "menus/PropertyDisplayControllor.h"
 #include "offers/online/AdmobAdsSet.h"
 #include "ui/dialogs/DialogTable.h"
 #include "ui/widgets/DialogBox.h"
@@ -21,6 +22,13 @@ void GameUIManager::OnCreate() {
 
 void GameUIManager::OnStart() {
   AdmobAdsSet::Instance()->HideBanner();
+}
+
+// The top bar is hidden during a race and hears of no pause. Its next point of stamina would renew the stamp,
+// and the time away would be lost.
+void GameUIManager::OnAppPause(bool paused) {
+  const Ref<PropertyDisplayControllor> bar = PropertyDisplayControllor::Instance();
+  if (!paused && bar && !bar->GetNode().IsActive()) bar->InitStrengthRecover();
 }
 
 void GameUIManager::Init() {

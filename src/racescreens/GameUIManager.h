@@ -15,6 +15,7 @@ class GameUIManager : public DialogStack, public SceneInstance<GameUIManager> {
  private:
   void OnCreate() override;
   void OnStart() override;
+  void OnAppPause(bool paused) override;
   Routine UIBoxInit();
   static void ShowBan();
 };

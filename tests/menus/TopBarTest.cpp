@@ -55,6 +55,17 @@ TEST_F(TopBar, APauseIsMadeUpForButAClockSetBackGrantsNothing) {
   }
 }
 
+TEST_F(TopBar, APauseIsMadeUpForWhileARaceHidesTheBar) {
+  save.SetItemNum(ItemType::Strength, 2);
+  save.SetStrengthRecoverLT(Calendar::Now().AddSeconds(-280).Ticks());
+  save.SetCurrentChallengeLevel(9);
+  Boot();
+  game.Run("tap ClassicGameOnClick; until GamePlayerUI; wait 0.5");
+  PauseFor(900);
+  game.Run("wait 20");
+  EXPECT_EQ(Stamina(), 6);
+}
+
 TEST_F(TopBar, TheCountdownStartsWhenStaminaFallsFromTheCap) {
   Boot();
   game.Run("wait 100");
