@@ -175,6 +175,12 @@ TEST_F(AutoGifts, TheOpenLevelsAreReadOnceButTheRandomHerosIsNot) {
   EXPECT_FALSE(Checker::bIsRandomModel());
 }
 
+TEST_F(AutoGifts, AHeroDetailThatIsLeftAtOnceMakesNoOffer) {
+  Dialogs().ShowModule(CharacterDetail);
+  EXPECT_EQ(game.Run("wait 0.1; key Escape; wait 1; dialog"), "MainInterface\n");
+  EXPECT_EQ(kDetail.visits(), 0);
+}
+
 TEST_F(AutoGifts, TheHeroDetailOffersTheHeroThatItShows) {
   save.UpdateModelState(202);
   game.Run("tap RightOnClick; tap ZaohuanOnClick; until OneKeyToFullLevel 2; wait 0.5");
