@@ -172,6 +172,10 @@ void LevelInfoControllor::SetUpgradeCount() {
 
 void LevelInfoControllor::ZaohuanOnClick() {
   PlayClickSound();
+  ZaohuanEvent();
+}
+
+void LevelInfoControllor::ZaohuanEvent() {
   HeroPurchase(carousel->ModelId()).Buy();
 }
 
@@ -186,12 +190,7 @@ void LevelInfoControllor::StartOnClick() {
   PlayClickSound();
   CancelCalls(kOfferCheck);
   PlayerData& save = PlayerData::Instance();
-  if (save.GetItemNum(ItemType::Strength) <= 0) {
-    GiftPackageControllor::Instance()->Show(PayType::PowerGift, {});
-    return;
-  }
-
-  save.ReduceItemNum(ItemType::Strength, 1);
+  if (!save.Spend(ItemType::Strength, 1)) return GiftPackageControllor::Instance()->Show(PayType::PowerGift);
   save.SetSelectedLevel(levelId);
   save.SetGameMode(PlayerData::GameMode::Level);
   const bool isTestDrive = IsTestDrive();
@@ -225,8 +224,7 @@ void LevelInfoControllor::PlayStartAnimation() {
 }
 
 void LevelInfoControllor::LoadScene() {
-  GlobalConst::SceneName = SceneType::GameScene;
-  LoadingPage::Instance()->LoadScene();
+  LoadingPage::Instance()->LoadRace();
 }
 
 }  // namespace brakkovar

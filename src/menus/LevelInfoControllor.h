@@ -37,6 +37,7 @@ class LevelInfoControllor : public Dialog<LevelInfoControllor> {
   void ShowGuide();
   void SlideIn();
   void SetButtonData();
+  void ZaohuanEvent();
   void UpgradeModel(int modelId);
   static void DelayCheckGiftBag();
 

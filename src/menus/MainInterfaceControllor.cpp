@@ -7,6 +7,7 @@
 #include "data/services/GlobalConst.h"
 #include "data/tables/ModelData.h"
 #include "engine/core/Random.h"
+#include "engine/core/Replace.h"
 #include "engine/platform/Calendar.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/tween/Tween.h"
@@ -171,9 +172,7 @@ void MainInterfaceControllor::SetButtonData() {
   const bool owned = carousel->IsOwned();
   const std::string& name = ModelData::Instance().GetName(id);
   NameText->SetText(owned ? fmt::format("{} Lvl{}", name, IDTool::GetModelLevel(id)) : name);
-  std::string lines = ModelData::Instance().GetDesc(id);
-  std::ranges::replace(lines, '|', '\n');
-  DescText->SetText(lines);
+  DescText->SetText(ReplaceAll(ModelData::Instance().GetDesc(id), "|", "\n"));
 
   const bool isFull = carousel->IsAtMaxLevel();
   goMaxLevelButton->SetActive(isFull);
@@ -242,8 +241,7 @@ void MainInterfaceControllor::ClassicGameOnClick() {
   save.SetSelectedModel(carousel->ModelId());
   save.SetSelectModelIsTestDrive(false);
   save.SaveData();
-  GlobalConst::SceneName = SceneType::GameScene;
-  LoadingPage::Instance()->LoadScene();
+  LoadingPage::Instance()->LoadRace();
 }
 
 void MainInterfaceControllor::OpenSummon() {
@@ -317,14 +315,12 @@ void MainInterfaceControllor::ShowMonthCardOwned(bool owned) {
 }
 
 void MainInterfaceControllor::SetBtnOnlineControl() {
-  using enum PayVersionItemType;
-  const PayVersionItemType version = PlatformSetting::CurrentPayVersion();
-  if (version == VovivUruz) {
+  if (PlatformSetting::CurrentPayVersion() == PayVersionItemType::VovivUruz) {
     goCharactersButton->SetActive(false);
     goLimitTimeBtn->SetActive(false);
   }
-  const bool hasActivities = version != RovoRi && version != ZirozAve && version != VovivUruz &&
-                             PlatformSetting::Instance()->isOpenActivity;
+  const bool hasActivities =
+      !PlatformSetting::IsPlainEdition() && PlatformSetting::Instance()->isOpenActivity;
   goActivityButton->SetActive(hasActivities);
   goWinnerDisplay->SetActive(hasActivities);
   if (hasActivities) BtnShake();

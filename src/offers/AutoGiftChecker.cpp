@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/codecs/IDTool.h"
 #include "data/edition/PlatformSetting.h"
 #include "data/save/PlayerData.h"
 #include "data/services/GlobalConst.h"
@@ -220,9 +219,8 @@ int AutoGiftChecker::MaxModelLevelOpenOneKeyToFull() {
 }
 
 bool AutoGiftChecker::CheckGetedAllZeltorState() {
-  const IntList owned = PlayerData::Instance().GetModelState();
   for (int type = 1; type <= ModelData::Instance().GetUseModelDataCount(); ++type) {
-    if (std::ranges::count(owned, type, IDTool::GetModelType) == 0) return false;
+    if (!PlayerData::Instance().OwnsModelType(type)) return false;
   }
   return true;
 }

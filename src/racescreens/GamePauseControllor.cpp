@@ -35,20 +35,16 @@ void GamePauseControllor::ContinueBtnOnClick() {
 
 void GamePauseControllor::RestartBtnOnClick() {
   PlayClickSound();
-  PlayerData& save = PlayerData::Instance();
-  if (save.GetItemNum(ItemType::Strength) <= 0) {
+  if (PlayerData::Instance().Spend(ItemType::Strength, 1)) {
+    GameController::Instance()->RestartGame();
+  } else {
     GiftPackageControllor::Instance()->Show(PayType::PowerGift);
-    return;
   }
-  save.ReduceItemNum(ItemType::Strength, 1);
-  GameController::Instance()->RestartGame();
 }
 
 void GamePauseControllor::BackMainUIBtnOnClick() {
   PlayClickSound();
-  GlobalConst::ShowModuleType = UISceneModuleType::MainInterface;
-  GlobalConst::SceneName = SceneType::UIScene;
-  LoadingPage::Instance()->LoadScene();
+  LoadingPage::Instance()->LoadMenus(UISceneModuleType::MainInterface);
 }
 
 }  // namespace brakkovar

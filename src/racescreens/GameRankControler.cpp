@@ -10,6 +10,7 @@
 #include "race/control/GameController.h"
 #include "racescreens/GameRankItem.h"
 #include "racescreens/hud/GamePlayerUIControllor.h"
+#include "ui/layout/SetLocalX.h"
 
 namespace brakkovar {
 namespace {
@@ -20,8 +21,7 @@ constexpr float kRowSlideSeconds = 0.3F;
 constexpr float kRowStagger = 0.15F;
 
 void SlideIn(Node& row, float delay) {
-  const Vec3 place = row.LocalPosition();
-  row.SetLocalPosition({kRowStartX, place.y, place.z});
+  SetLocalX(row, kRowStartX);
   Tween::LocalMoveAxisTo(row, 0, 0, kRowSlideSeconds).Ease(Ease::OutBack).Delay(delay);
 }
 

@@ -1,20 +1,14 @@
 #include "racescreens/GameResumeControllor.h"
 
-#include "data/services/AudioManger.h"
-#include "engine/tween/Tween.h"
 #include "race/control/GameController.h"
+#include "racescreens/CountFromThree.h"
 #include "ui/input/PublicSceneObject.h"
 #include "ui/text/GlyphonTextMesh.h"
 
 namespace brakkovar {
 namespace {
 
-constexpr int kFirstCount = 3;
-constexpr float kStepSeconds = 1.5F;
-constexpr float kStartScale = 2;
-constexpr float kRestScale = 1.2F;
-constexpr float kShrinkSeconds = 0.8F;
-constexpr const char* kShrinkTween = "ResumeCountDown";
+constexpr CountLook kCountLook{.startScale = 2, .restScale = 1.2F, .tweenId = "ResumeCountDown"};
 
 }  // namespace
 
@@ -36,16 +30,7 @@ void GameResumeControllor::CountDown() {
 }
 
 Routine GameResumeControllor::CountDownIE() {
-  Node& number = textCountDown->GetNode();
-  for (int iCount = kFirstCount; iCount > 0; --iCount) {
-    textCountDown->SetText(iCount);
-    number.SetLocalScale(kStartScale);
-    Tween::Kill(kShrinkTween);
-    Tween::ScaleTo(number, kRestScale, kShrinkSeconds).Ease(Ease::OutBack).Id(kShrinkTween);
-    AudioManger::Instance().PlaySound(AudioManger::SoundName::CountDown);
-    co_await Seconds(kStepSeconds);
-  }
-  CountDownIECall();
+  return CountFromThree(textCountDown, kCountLook, [this] { CountDownIECall(); });
 }
 
 void GameResumeControllor::CountDownIECall() {

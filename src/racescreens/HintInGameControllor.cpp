@@ -41,7 +41,8 @@ void HintInGameControllor::InitData(HintType type, HideEventHander callBack) {
       for (const auto& effect : {psWin, psLihua}) effect->GetNode().SetActive(false);
       break;
   }
-  HideHintTextEvent = std::move(callBack);
+  HideHintTextEvent.Clear();
+  if (callBack) HideHintTextEvent.Subscribe(*this, std::move(callBack));
 }
 
 void HintInGameControllor::Celebrate() {
@@ -73,7 +74,7 @@ void HintInGameControllor::Hide() {
   StopRoutine(kTimer);
   psHint->Stop();
   Dialogs().HideModule(Type());
-  if (const HideEventHander next = std::exchange(HideHintTextEvent, {})) next();
+  std::exchange(HideHintTextEvent, {}).Raise();
 }
 
 }  // namespace brakkovar

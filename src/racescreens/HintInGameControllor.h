@@ -2,8 +2,7 @@
 // over to the next step, and stays in view under whatever that opens.
 #pragma once
 
-#include <functional>
-
+#include "engine/core/Event.h"
 #include "ui/dialogs/Dialog.h"
 
 namespace brakkovar {
@@ -13,7 +12,7 @@ class ParticleSystem;
 class HintInGameControllor : public Dialog<HintInGameControllor> {
  public:
   BRAK_NESTED_ENUM(HintType, RoleRelay, DeadFly, Win, Fail);
-  using HideEventHander = std::function<void()>;
+  using HideEventHander = Event<>::Handler;
 
   // Comes before Show.
   void InitData(HintType type, HideEventHander callBack);
@@ -21,6 +20,9 @@ class HintInGameControllor : public Dialog<HintInGameControllor> {
   void Show() override;
   void Hide() override;
   void Back() override { Hide(); }
+
+  // Raised once, when the hint has hidden. InitData starts it afresh.
+  Event<> HideHintTextEvent;
 
   void Describe(Fields& fields) override;
 
@@ -31,7 +33,6 @@ class HintInGameControllor : public Dialog<HintInGameControllor> {
   void DelayPlayLihua();
   Routine HideInTime();
 
-  HideEventHander HideHintTextEvent;
   Ref<ParticleSystem> psHint;
   Ref<ParticleSystem> psWin;
   Ref<ParticleSystem> psLihua;  // the fireworks

@@ -7,10 +7,12 @@
 #include "race/control/CarManager.h"
 #include "race/control/GameData.h"
 #include "race/control/RaceRoles.h"
+#include "race/items/ItemBase.h"
 #include "race/props/PropControl.h"
 #include "racescreens/RunningRace.h"
 #include "racescreens/TimeText.h"
 #include "racescreens/drops/DropCoinItem.h"
+#include "racescreens/drops/DropSceneItemManager.h"
 
 namespace brakkovar {
 namespace {
@@ -181,6 +183,27 @@ TEST_F(Hud, ATipIsDroppedWhileAnotherShows) {
   RaceHud::Get().ShowHit(PropType::Missile);
   EXPECT_TRUE(IsShown("GamePlayerUI/Top/Tips/Hit"));
   EXPECT_FALSE(IsShown("GamePlayerUI/Top/Tips/BeHit"));
+}
+
+TEST_F(Hud, TheBurstsScatterRoadCoinsInARingAndOverAllLanes) {
+  Start(Rank);
+  const auto coins = [] {
+    std::vector<Vec3> places;
+    for (const Ref<Node>& item : ItemPool().GetNode().Children()) {
+      if (item->IsActive() && item->Name().starts_with("CoinProp")) places.push_back(item->Position());
+    }
+    return places;
+  };
+  Node& boss = Node::Create("Boss");
+  boss.SetPosition({0, 0, 900});
+  DropSceneItemManager::Instance().BossExplodeCoin(boss);
+  game.Wait(0.5);
+  ASSERT_EQ(coins().size(), 11);
+  for (const Vec3& coin : coins()) EXPECT_NEAR(glm::distance(coin, Vec3(0, 4, 900)), 3, 0.01);
+
+  DropSceneItemManager::Instance().BossDeadExplodeCoin(boss);
+  game.Wait(1.5);
+  EXPECT_EQ(coins().size(), 41);
 }
 
 TEST_F(Hud, CoinsFlyToTheCounterAndGoBackToTheirPool) {

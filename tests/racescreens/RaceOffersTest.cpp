@@ -79,6 +79,16 @@ TEST_F(RaceOffers, TheReviveCountsTheUpgradesThatTheCoinsPayFor) {
   EXPECT_TRUE(IsShown("GameReborn/Frame/Garage/TopLevelNote"));
 }
 
+TEST_F(RaceOffers, TheReviveCountsNoUpgradeInJewelsAgainstTheCoins) {
+  ASSERT_EQ(ModelData::Instance().GetUpgradeCostType(405), "Jewel");
+  Start(WuJing, fmt::format(R"({}; set SelectedModel 404; set ModelState "101|404")", kNoFreeRevives));
+  save.SetItemNum(ItemType::Coin, 9000);
+  save.SetItemNum(ItemType::Jewel, 0);
+  RunOutOfTime();
+  EXPECT_TRUE(IsShown("GameReborn/Frame/Garage/UpgradeButton"));
+  EXPECT_FALSE(IsShown("GameReborn/Frame/Garage/UpgradeButton/Badge"));
+}
+
 TEST_F(RaceOffers, ThePaidGiftHoldsBackItsExitsUntilItsCountdownEnds) {
   Start(Rank);
   OpenPaidGift();

@@ -9,6 +9,7 @@
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/tween/Tween.h"
+#include "ui/layout/SetLocalX.h"
 #include "ui/text/GlyphonTextMesh.h"
 #include "ui/widgets/ProgressBars.h"
 
@@ -102,8 +103,7 @@ void DailyMissionItem::OnDisable() {
 
 void DailyMissionItem::PlaceAtX(float x) {
   Tween::Kill(GetNode());
-  const Vec3 place = GetNode().LocalPosition();
-  GetNode().SetLocalPosition({x, place.y, place.z});
+  SetLocalX(GetNode(), x);
 }
 
 Routine DailyMissionItem::PlayParticle(bool isCoins) {

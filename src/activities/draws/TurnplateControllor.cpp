@@ -38,12 +38,6 @@ bool TalksToServer() {
   return PlatformSetting::CurrentPayVersion() != PayVersionItemType::RovoRi;
 }
 
-bool IsPlainEdition() {
-  using enum PayVersionItemType;
-  const PayVersionItemType version = PlatformSetting::CurrentPayVersion();
-  return version == RovoRi || version == ZirozAve || version == VovivUruz;
-}
-
 bool HasPhoneCreditSlot() {
   return std::ranges::any_of(std::views::iota(0, WheelDraw::kSlotCount),
                              [](int slot) { return TurnplateData::Instance().IsPhoneCredit(slot); });
@@ -112,7 +106,7 @@ void TurnplateControllor::ShowStatus(const std::string& status) {
 }
 
 void TurnplateControllor::DressForEdition() {
-  const bool isPlain = IsPlainEdition();
+  const bool isPlain = PlatformSetting::IsPlainEdition();
   TurnplateCircleSprite->SetSprite(isPlain ? "turnplate_cycle_rovori" : "turnplate_cycle");
   RovoRiDescText->SetActive(isPlain);
   for (const auto& extra : {DescText, LotteryWinnerDisplay, BottomPart}) extra->SetActive(!isPlain);

@@ -1,7 +1,5 @@
 #include "activities/signin/SignInPrize.h"
 
-#include <algorithm>
-
 #include "data/codecs/IDTool.h"
 #include "data/save/PlayerData.h"
 #include "data/tables/ModelData.h"
@@ -11,8 +9,7 @@ namespace brakkovar {
 namespace {
 
 bool OwnsFamilyOf(int heroId) {
-  return std::ranges::count(PlayerData::Instance().GetModelState(), IDTool::GetModelType(heroId),
-                            IDTool::GetModelType) > 0;
+  return PlayerData::Instance().OwnsModelType(IDTool::GetModelType(heroId));
 }
 
 }  // namespace

@@ -108,6 +108,12 @@ PayVersionItemType PlatformSetting::CurrentPayVersion() {
   return Instance() ? Instance()->payVersionType : Save().GetPayVersion();
 }
 
+bool PlatformSetting::IsPlainEdition() {
+  using enum PayVersionItemType;
+  const PayVersionItemType version = CurrentPayVersion();
+  return version == RovoRi || version == ZirozAve || version == VovivUruz;
+}
+
 bool PlatformSetting::IsNoAotuGiftVer() const {
   using enum PayVersionItemType;
   return payVersionType == RovoRi || payVersionType == ZirozAve || payVersionType == KorvuRovoRi ||

@@ -19,6 +19,9 @@ class PlatformSetting : public Component, public HostListener, public SceneInsta
 
   // The pay version; the save's while the settings do not exist yet.
   static PayVersionItemType CurrentPayVersion();
+  // Three pay versions do without the activities and their prizes, and have the endless mode open from the
+  // start.
+  static bool IsPlainEdition();
 
   // --- Settings
 

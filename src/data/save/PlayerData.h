@@ -52,6 +52,8 @@ class PlayerData : public JsonStore, public SingletonBase<PlayerData> {
   void AddItemNum(ItemType type, int num);
   // The count may go below zero: compare it with the price first.
   void ReduceItemNum(ItemType type, int num);
+  // Takes the price, or nothing and returns false when the player is short.
+  [[nodiscard]] bool Spend(ItemType type, int price);
 
   // The same by a member's name or number.
   int GetItemNumByName(std::string_view name) { return GetItemNum(ItemNamed(name)); }
@@ -101,6 +103,7 @@ class PlayerData : public JsonStore, public SingletonBase<PlayerData> {
   // One model id for each family.
   IntList GetModelState() { return Read(saved::kModelState); }
   void SetModelState(const IntList& models);
+  bool OwnsModelType(int modelType);
   // Unlocks or upgrades a hero.
   void UpdateModelState(int modelId);
   int GetManJiPercent(int heroId);

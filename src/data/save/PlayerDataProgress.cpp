@@ -66,6 +66,12 @@ void PlayerData::ReduceItemNum(ItemType type, int num) {
   SetItemNum(type, Saturated(std::int64_t{GetItemNum(type)} - num));
 }
 
+bool PlayerData::Spend(ItemType type, int price) {
+  if (GetItemNum(type) < price) return false;
+  ReduceItemNum(type, price);
+  return true;
+}
+
 ItemType PlayerData::ItemNamed(std::string_view name) {
   return TextCodec::Require(TextCodec::TryParseNameOrNumber<ItemType>(name), name);
 }
@@ -145,6 +151,10 @@ void PlayerData::SetModelState(const IntList& models) {
   if (!models.empty()) {
     AchievementKeeper::Get().Check(AchievementType::Role_Count_Total, static_cast<int>(models.size()));
   }
+}
+
+bool PlayerData::OwnsModelType(int modelType) {
+  return std::ranges::count(GetModelState(), modelType, IDTool::GetModelType) > 0;
 }
 
 void PlayerData::UpdateModelState(int modelId) {

@@ -23,9 +23,7 @@ int GlobalConst::MaxLevel() {
 }
 
 int GlobalConst::UnlockWujinLevel() {
-  using enum PayVersionItemType;
-  const PayVersionItemType version = PlatformSetting::CurrentPayVersion();
-  return version == RovoRi || version == ZirozAve || version == VovivUruz ? 1 : kUsualEndlessLevel;
+  return PlatformSetting::IsPlainEdition() ? 1 : kUsualEndlessLevel;
 }
 
 bool GlobalConst::StartGameGuideEnabled() {

@@ -1,7 +1,5 @@
 #include "menus/heroes/ZeltorFamilyControllor.h"
 
-#include <algorithm>
-
 #include "data/codecs/IDTool.h"
 #include "data/save/PlayerData.h"
 #include "menus/MainInterfaceControllor.h"
@@ -41,10 +39,8 @@ void ZeltorFamilyControllor::Grant() {
   Hide();
   PlayerData& save = PlayerData::Instance();
   save.SetZeltBrotherState(true);
-  const IntList owned = save.GetModelState();
   for (const int type : kFamilyTypes) {
-    const bool isLocked = std::ranges::count(owned, type, IDTool::GetModelType) == 0;
-    if (isLocked) save.UpdateModelState(IDTool::GetModelId(type, 1));
+    if (!save.OwnsModelType(type)) save.UpdateModelState(IDTool::GetModelId(type, 1));
   }
   MainInterfaceControllor::Instance()->goCharactersButton->SetActive(false);
 }

@@ -1,8 +1,7 @@
 #include "menus/heroes/ZeltorZhaohuanControllor.h"
 
-#include <algorithm>
-
 #include "data/tables/ModelData.h"
+#include "engine/core/Replace.h"
 #include "engine/sprites/Sprite.h"
 #include "menus/carousel/HeroPurchase.h"
 #include "offers/OfferFrame.h"
@@ -30,9 +29,7 @@ void ZeltorZhaohuanControllor::InitData(int lockedId) {
   textInfo->SetText("Call " + heroes.GetName(modelId));
   imageZeltIcon->SetSprite(heroes.GetPlayerIcon(modelId));
   roleSprite->SetSprite(heroes.GetRoleIcon(modelId));
-  std::string desc = heroes.GetDesc(modelId);
-  std::ranges::replace(desc, '|', '\n');
-  textDesc->SetText(std::move(desc));
+  textDesc->SetText(ReplaceAll(heroes.GetDesc(modelId), "|", "\n"));
 
   textCostPrice->SetText(heroes.GetZhaohuanCost(modelId));
   textCostPrice->SetColor(HeroPurchase(modelId).IsAffordable() ? kWithinReach : kTooDear);

@@ -24,6 +24,10 @@ class LevelSelectItem : public Component {
   // The remote's focus starts on this button.
   void MarkAsStart();
 
+  // A button has nothing to prepare, and its number has the same colour in every look.
+  void Init() {}
+  void SetLevelTextColor() {}
+
   void Describe(Fields& fields) override;
 
  private:

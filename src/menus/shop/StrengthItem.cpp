@@ -47,9 +47,8 @@ void StrengthItem::Init(int id) {
 void StrengthItem::BuyButtonOnClick() {
   PlayClickSound();
   PlayerData& save = PlayerData::Instance();
-  if (save.GetItemNum(itemType) < costCount) return;
+  if (!save.Spend(itemType, costCount)) return;
   FlyIcon();
-  save.ReduceItemNum(itemType, costCount);
   save.AddItemNum(ItemType::Strength, count);
 }
 

@@ -134,12 +134,10 @@ Routine GameController::ClearTrack() {
 
 void GameController::RestartGame() {
   if (!PlayerData::Instance().IsWuJinGameMode() && RaceServices::Get().IsOfferWaitingOnMap()) {
-    GlobalConst::ShowModuleType = UISceneModuleType::LevelSelect;
-    GlobalConst::SceneName = SceneType::UIScene;
+    LoadingPage::Instance()->LoadMenus(UISceneModuleType::LevelSelect);
   } else {
-    GlobalConst::SceneName = SceneType::GameScene;
+    LoadingPage::Instance()->LoadRace();
   }
-  LoadingPage::Instance()->LoadScene();
 }
 
 }  // namespace brakkovar

@@ -16,6 +16,7 @@
 #include "race/control/GameData.h"
 #include "racescreens/TimeText.h"
 #include "racescreens/hud/UIItemData.h"
+#include "ui/layout/SetLocalX.h"
 #include "ui/text/GlyphonTextMesh.h"
 
 namespace brakkovar {
@@ -49,11 +50,6 @@ constexpr const char* kCoinTween = "CoinCountChange";
 
 CarMove& PlayerCar() {
   return *PlayerCarControl::Instance()->carMove;
-}
-
-void SetLocalX(Node& node, float x) {
-  const Vec3 place = node.LocalPosition();
-  node.SetLocalPosition({x, place.y, place.z});
 }
 
 void PlaceMarker(Node& marker, float progress) {

@@ -71,6 +71,9 @@ class GamePlayerUIControllor : public Dialog<GamePlayerUIControllor> {
 
   void InitPropButtons();
   Routine IEShowUserPropGuide();
+  void SpeedUpCountChange(int count);
+  void FlyBombCountChange(int count);
+  void ShieldCountChange(int count);
   static bool UseStock(UIItemData& button, bool isRefused);
   static void Fire(UIItemData& button);
 

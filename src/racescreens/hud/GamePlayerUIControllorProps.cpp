@@ -34,9 +34,9 @@ void GamePlayerUIControllor::InitPropButtons() {
   ShieldItemData->Init(ItemType::ProtectShield);
 
   PlayerData& save = PlayerData::Instance();
-  save.SpeedUpChangeEvent.Subscribe(*this, [this](int count) { SpeedUpItemData->SetNumberText(count); });
-  save.FlyBombChangeEvent.Subscribe(*this, [this](int count) { FlyBombItemData->SetNumberText(count); });
-  save.ShieldChangeEvent.Subscribe(*this, [this](int count) { ShieldItemData->SetNumberText(count); });
+  save.SpeedUpChangeEvent.Subscribe(*this, [this](int count) { SpeedUpCountChange(count); });
+  save.FlyBombChangeEvent.Subscribe(*this, [this](int count) { FlyBombCountChange(count); });
+  save.ShieldChangeEvent.Subscribe(*this, [this](int count) { ShieldCountChange(count); });
 }
 
 // --- The held prop
@@ -80,6 +80,18 @@ Routine GamePlayerUIControllor::IEShowUserPropGuide() {
 }
 
 // --- The stock
+
+void GamePlayerUIControllor::SpeedUpCountChange(int count) {
+  SpeedUpItemData->SetNumberText(count);
+}
+
+void GamePlayerUIControllor::FlyBombCountChange(int count) {
+  FlyBombItemData->SetNumberText(count);
+}
+
+void GamePlayerUIControllor::ShieldCountChange(int count) {
+  ShieldItemData->SetNumberText(count);
+}
 
 void GamePlayerUIControllor::UseSpeedUpProp() {
   if (UseStock(*SpeedUpItemData, PlayerProps().isSpeedUp)) CreatePropManager::Instance()->InsertGruop();

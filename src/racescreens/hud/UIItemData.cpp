@@ -57,13 +57,8 @@ void UIItemData::SetNumberText(int number) {
 
 bool UIItemData::TakePayment() const {
   PlayerData& save = PlayerData::Instance();
-  const auto take = [&save](ItemType item, int count) {
-    const bool hasEnough = save.GetItemNum(item) >= count;
-    if (hasEnough) save.ReduceItemNum(item, count);
-    return hasEnough;
-  };
-  if (take(SkillType, 1)) return true;
-  return IsForSale() && take(ItemType::Jewel, std::stoi(BuySkillData::Instance().GetCost(SkillType)));
+  if (save.Spend(SkillType, 1)) return true;
+  return IsForSale() && save.Spend(ItemType::Jewel, std::stoi(BuySkillData::Instance().GetCost(SkillType)));
 }
 
 void UIItemData::ShowClippedEffect() {

@@ -3,6 +3,7 @@
 #include "data/codecs/IDTool.h"
 #include "data/save/PlayerData.h"
 #include "data/services/GlobalConst.h"
+#include "data/services/ToolController.h"
 #include "data/tables/ModelData.h"
 #include "engine/sprites/Sprite.h"
 #include "menus/CharacterDetailControllor.h"
@@ -12,6 +13,7 @@
 #include "race/control/GameData.h"
 #include "racescreens/hud/GamePlayerUIControllor.h"
 #include "ui/guide/UIGuideControllor.h"
+#include "ui/layout/SetLocalX.h"
 #include "ui/text/GlyphonTextMesh.h"
 
 namespace brakkovar {
@@ -24,17 +26,6 @@ constexpr float kLabelBesideIconX = 9;
 bool IsPractice() {
   PlayerData& save = PlayerData::Instance();
   return save.GetSelectedLevel() <= kLastPracticeLevel && !save.IsWuJinGameMode();
-}
-
-int UpgradesCoinsPayFor(int heroId, int levelsLeft) {
-  int coins = PlayerData::Instance().GetItemNum(ItemType::Coin);
-  int count = 0;
-  while (count < levelsLeft) {
-    coins -= ModelData::Instance().GetUpgradeCost(heroId + count + 1);
-    if (coins < 0) break;
-    ++count;
-  }
-  return count;
 }
 
 }  // namespace
@@ -84,9 +75,7 @@ void GameRebornControllor::ShowPriceIcon() {
   imageCostType->GetNode().SetActive(costsItems);
   if (costsItems) imageCostType->SetSprite(gifts.GetPropsCostIcon(PayType::Reborn));
 
-  Node& label = Frame().textPayBt->GetNode();
-  const Vec3 place = label.LocalPosition();
-  label.SetLocalPosition({costsItems ? kLabelBesideIconX : 0, place.y, place.z});
+  SetLocalX(Frame().textPayBt->GetNode(), costsItems ? kLabelBesideIconX : 0);
 }
 
 void GameRebornControllor::RefreshTipsNum() {
@@ -98,7 +87,7 @@ void GameRebornControllor::RefreshTipsNum() {
   goUpgradeDesc->SetActive(levelsLeft > 0);
   goManjiDesc->SetActive(levelsLeft == 0);
 
-  const int count = UpgradesCoinsPayFor(heroId, levelsLeft);
+  const int count = ToolController::GetTipCounnt(heroId);
   goTips->SetActive(count > 0);
   textTipsNum->SetText(count);
 }
@@ -135,13 +124,9 @@ void GameRebornControllor::Reborn() {
   }
 
   const ItemType currency = gifts.GetPropsCostType(PayType::Reborn);
-  const int price = gifts.GetPropsCostCount(PayType::Reborn);
-  if (save.GetItemNum(currency) < price) {
-    const PayType topUp = currency == ItemType::Coin ? PayType::CoinGift : PayType::JewelGift;
-    return GiftPackageControllor::Instance()->Show(topUp, [this] { Reborn(); });
-  }
-  save.ReduceItemNum(currency, price);
-  RebornCall();
+  if (save.Spend(currency, gifts.GetPropsCostCount(PayType::Reborn))) return RebornCall();
+  const PayType topUp = currency == ItemType::Coin ? PayType::CoinGift : PayType::JewelGift;
+  GiftPackageControllor::Instance()->Show(topUp, [this] { Reborn(); });
 }
 
 void GameRebornControllor::RebornCall() {

@@ -16,7 +16,7 @@ class GameRebornControllor : public OfferDialog<GameRebornControllor> {
   void RebornBtnOnClick();
   void UpgradeBtnOnClick();
   void CloseBtnOnClick();
-  // Brings the upgrade button and its badge up to date with the hero and the coins.
+  // Brings the upgrade button and its badge up to date with the hero and what the player can pay.
   void RefreshTipsNum();
 
   void Describe(Fields& fields) override;

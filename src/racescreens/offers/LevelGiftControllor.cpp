@@ -1,8 +1,8 @@
 #include "racescreens/offers/LevelGiftControllor.h"
 
 #include "data/save/PlayerData.h"
-#include "engine/tween/Tween.h"
 #include "race/control/GameController.h"
+#include "racescreens/CountFromThree.h"
 #include "ui/input/PublicSceneObject.h"
 #include "ui/text/GlyphonTextMesh.h"
 
@@ -10,11 +10,7 @@ namespace brakkovar {
 namespace {
 
 constexpr const char* kCountDown = "CountDown";
-constexpr int kFirstCount = 3;
-constexpr float kSecondsPerCount = 1.5F;
-constexpr float kCountStartScale = 1.2F;
-constexpr float kCountRestScale = 0.6F;
-constexpr float kCountShrinkSeconds = 0.8F;
+constexpr CountLook kCountLook{.startScale = 1.2F, .restScale = 0.6F, .tweenId = kCountDown};
 
 void SetBackKey(bool on) {
   PublicSceneObject::Instance().SetIsReceiveAndroidBackKeyEvent(on);
@@ -48,15 +44,8 @@ void LevelGiftControllor::CountDown() {
 }
 
 Routine LevelGiftControllor::CountDownIE() {
-  for (int count = kFirstCount; count >= 1; --count) {
-    tranCount->GetComponent<GlyphonTextMesh>()->SetText(count);
-    tranCount->SetLocalScale(kCountStartScale);
-    Tween::Kill(kCountDown);
-    Tween::ScaleTo(*tranCount, kCountRestScale, kCountShrinkSeconds).Ease(Ease::OutBack).Id(kCountDown);
-    AudioManger::Instance().PlaySound(AudioManger::SoundName::CountDown);
-    co_await Seconds(kSecondsPerCount);
-  }
-  CountDownIECall();
+  return CountFromThree(tranCount->GetComponent<GlyphonTextMesh>(), kCountLook,
+                        [this] { CountDownIECall(); });
 }
 
 void LevelGiftControllor::CountDownIECall() {

@@ -2,7 +2,6 @@
 #include "data/codecs/IDTool.h"
 #include "data/edition/PlatformSetting.h"
 #include "data/save/PlayerData.h"
-#include "data/services/GlobalConst.h"
 #include "menus/heroes/OneKeyToFullLevelControllor.h"
 #include "offers/AutoGiftChecker.h"
 #include "offers/GiftPackageControllor.h"
@@ -17,21 +16,13 @@ namespace {
 
 using Module = UISceneModuleType;
 
-void LoadMenus(Module dialog) {
-  GlobalConst::ShowModuleType = dialog;
-  GlobalConst::SceneName = SceneType::UIScene;
-  LoadingPage::Instance()->LoadScene();
-}
-
 bool IsForeseen(AutomaticGiftName offer) {
   return AutoGiftChecker::ForeseeAutoGiftCheck(offer);
 }
 
 // A weak hero who has just lost a level is offered the top level.
 bool IsOneKeyOfferDue() {
-  using enum PayVersionItemType;
-  const PayVersionItemType version = PlatformSetting::CurrentPayVersion();
-  if (version == RovoRi || version == ZirozAve || version == VovivUruz) return false;
+  if (PlatformSetting::IsPlainEdition()) return false;
 
   PlayerData& save = PlayerData::Instance();
   return !save.IsWuJinGameMode() && !GameData::Instance()->IsWin &&
@@ -43,7 +34,7 @@ bool IsOneKeyOfferDue() {
 
 void GameEndingScoreControllor::Back() {
   PlayCloseSound();
-  LoadMenus(Module::MainInterface);
+  LoadingPage::Instance()->LoadMenus(Module::MainInterface);
 }
 
 void GameEndingScoreControllor::CloseOnClick() {
@@ -85,7 +76,7 @@ void GameEndingScoreControllor::CheckAutoGift() {
 }
 
 void GameEndingScoreControllor::LeaveForMenu() {
-  LoadMenus(showLockTip ? Module::LockTip : Module::MainInterface);
+  LoadingPage::Instance()->LoadMenus(showLockTip ? Module::LockTip : Module::MainInterface);
 }
 
 void GameEndingScoreControllor::LeaveForRestart() {
@@ -97,16 +88,15 @@ void GameEndingScoreControllor::LeaveForNextLevel() {
   if (showLockTip || IsForeseen(AutomaticGiftName::HuiKuiBigGift)) return LeaveForMenu();
   const bool isOfferOnMap =
       IsForeseen(AutomaticGiftName::DoubleCoin) || IsForeseen(AutomaticGiftName::NewPlayerGift);
-  LoadMenus(isOfferOnMap ? Module::LevelSelect : Module::LevelInfo);
+  LoadingPage::Instance()->LoadMenus(isOfferOnMap ? Module::LevelSelect : Module::LevelInfo);
 }
 
 void GameEndingScoreControllor::RestartCall() {
-  PlayerData& save = PlayerData::Instance();
-  if (save.GetItemNum(ItemType::Strength) < 1) {
-    return GiftPackageControllor::Instance()->Show(PayType::PowerGift, [this] { RestartCall(); });
+  if (PlayerData::Instance().Spend(ItemType::Strength, 1)) {
+    GameController::Instance()->RestartGame();
+  } else {
+    GiftPackageControllor::Instance()->Show(PayType::PowerGift, [this] { RestartCall(); });
   }
-  save.ReduceItemNum(ItemType::Strength, 1);
-  GameController::Instance()->RestartGame();
 }
 
 }  // namespace brakkovar

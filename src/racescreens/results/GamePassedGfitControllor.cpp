@@ -174,16 +174,20 @@ Routine GamePassedGfitControllor::ShowAwardItemIE() {
   AudioManger::Instance().PlaySound(AudioManger::SoundName::CoinCollision);
   getParticle->Play();
   IsShowingItems = true;
-  if (curGiftType == GiftType::Gift) {
-    SetItems(PayJsonData::Instance().GetGiftItems(payJsonType), kPackIconSize);
-  } else {
-    SetItems(StarAward(), kStarIconSize);
-  }
+  curGiftType == GiftType::Gift ? SetPassedGiftItems() : SetStarGiftItems();
   goGiftBox->SetActive(false);
   goGiftItems->SetActive(true);
 
   co_await Seconds(kOpenSeconds);
   NextBox();
+}
+
+void GamePassedGfitControllor::SetStarGiftItems() {
+  SetItems(StarAward(), kStarIconSize);
+}
+
+void GamePassedGfitControllor::SetPassedGiftItems() {
+  SetItems(PayJsonData::Instance().GetGiftItems(payJsonType), kPackIconSize);
 }
 
 void GamePassedGfitControllor::SetItems(const std::vector<Reward>& items, float iconSize) {

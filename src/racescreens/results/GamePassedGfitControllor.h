@@ -40,6 +40,8 @@ class GamePassedGfitControllor : public OfferDialog<GamePassedGfitControllor> {
   void BuyGamePassedGiftCall();
   void OpenBox();
   Routine ShowAwardItemIE();
+  void SetStarGiftItems();
+  void SetPassedGiftItems();
   void SetItems(const std::vector<Reward>& items, float iconSize);
   std::vector<Reward> StarAward() const;
 

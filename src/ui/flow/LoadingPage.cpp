@@ -97,6 +97,17 @@ void LoadingPage::LoadScene() {
   Report("start level");
 }
 
+void LoadingPage::LoadMenus(UISceneModuleType dialog) {
+  GlobalConst::ShowModuleType = dialog;
+  GlobalConst::SceneName = SceneType::UIScene;
+  LoadScene();
+}
+
+void LoadingPage::LoadRace() {
+  GlobalConst::SceneName = SceneType::GameScene;
+  LoadScene();
+}
+
 Routine LoadingPage::Load() {
   PublicSceneObject::Instance().SetIsReceiveAndroidBackKeyEvent(false);
   AudioManger::Instance().StopAll();

@@ -2,6 +2,7 @@
 // starts the new scene once that is ready. Its bar keeps a fixed pace, whatever the real progress.
 #pragma once
 
+#include "data/enums/UISceneModuleType.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneInstance.h"
 
@@ -16,6 +17,9 @@ class LoadingPage : public Component, public SceneInstance<LoadingPage> {
   void InitScene();
   // Changes to the scene GlobalConst::SceneName. Ignored while the page is up.
   void LoadScene();
+  // The same to the menus, which then open that dialog, and to a race as the save describes it.
+  void LoadMenus(UISceneModuleType dialog);
+  void LoadRace();
   bool IsShown() const { return GetNode().IsActive(); }
 
   void Describe(Fields& fields) override;
