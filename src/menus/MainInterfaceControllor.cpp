@@ -329,8 +329,9 @@ void MainInterfaceControllor::SetBtnOnlineControl() {
 void MainInterfaceControllor::BtnShake() {
   Tween::Kill(kShakeTween);
   const Tween loop = Tween::Sequence(*this).Wait(kShakePause).Loops(Tween::kForever).Id(kShakeTween);
-  for (int shake = 0; shake < kShakeCount; ++shake)
+  for (int shake = 0; shake < kShakeCount; ++shake) {
     loop.Append(Tween::ShakePosition(*goActivityButton, kShakeSeconds, kShakeStrength));
+  }
 }
 
 }  // namespace brakkovar

@@ -47,8 +47,9 @@ Box InkOf(GlyphonTextMesh& text) {
   const auto glyphs = text.Vertices().last(corners);
   for (std::size_t i = 0; i < corners; i += 4) {
     if (glyphs[i].position == glyphs[i + 2].position) continue;
-    for (const QuadVertex& corner : glyphs.subspan(i, 4))
+    for (const QuadVertex& corner : glyphs.subspan(i, 4)) {
       ink.Add(text.GetNode().ToWorld({corner.position.x, corner.position.y, 0}));
+    }
   }
   return ink;
 }
@@ -95,8 +96,9 @@ std::optional<std::string> FaultOf(GlyphonTextMesh& text, const Node& dialog) {
   const Node& node = text.GetNode();
   const Box ink = InkOf(text);
   if (ink.IsEmpty()) return std::nullopt;
-  if (const float size = SizeOf(text); size < kSmallestSize - kSizeTolerance)
+  if (const float size = SizeOf(text); size < kSmallestSize - kSizeTolerance) {
     return fmt::format("is set at {:.1f} units", size);
+  }
 
   const Ref<Sprite> frame = FrameOf(node, ink, dialog);
   // What a mask may cut need only fit a frame that scrolls with it.
@@ -119,8 +121,9 @@ std::vector<std::string> Proofread(Node& dialog) {
   std::vector<std::string> faults;
   for (const Ref<GlyphonTextMesh>& text : dialog.GetComponentsInChildren<GlyphonTextMesh>()) {
     if (!text->IsLive() || text->opacity <= 0) continue;
-    if (const std::optional<std::string> fault = FaultOf(*text, dialog))
+    if (const std::optional<std::string> fault = FaultOf(*text, dialog)) {
       faults.push_back(fmt::format("{} \"{}\" {}", text->GetNode().Path(), text->Text(), *fault));
+    }
   }
   return faults;
 }

@@ -76,8 +76,9 @@ void TurnplateControllor::SetTurnTimes() {
 void TurnplateControllor::Init() {
   tranTurnplateCircle->AddPrizes();
   tranFlashPointContainer->AddLights();
-  for (const auto& button : {goHuaFeiCheckBt, goHistoricCheckBt})
+  for (const auto& button : {goHuaFeiCheckBt, goHistoricCheckBt}) {
     button->GetNode().SetActive(HasPhoneCreditSlot());
+  }
 
   cooldown.StatusChanged.Subscribe(*this, [this](const std::string& status) { ShowStatus(status); });
   cooldown.BadgeChanged.Subscribe(*this, SetBadge);

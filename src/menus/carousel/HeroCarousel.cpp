@@ -64,8 +64,9 @@ void Place(Node& node, Vec3 position, Vec3 angles, float scale) {
 
 void UseStudioLight(const Node& driver) {
   for (const Ref<Node>& child : driver.Children()) {
-    if (const auto skin = child->GetComponent<SkinnedMeshRenderer>())
+    if (const auto skin = child->GetComponent<SkinnedMeshRenderer>()) {
       skin->OwnMaterial()->shader = &Shader::Named(kStudioShader);
+    }
   }
 }
 

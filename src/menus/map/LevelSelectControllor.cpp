@@ -63,13 +63,15 @@ void LevelSelectControllor::InitData() {
   scrollArea->SetContentLength(kContentLength);
 
   const Value places = Assets::ReadValue("Data/LevelItemJsonData.json");
-  for (int index = 0; const Value* place = places.Find(fmt::format("level{}", index)); ++index)
+  for (int index = 0; const Value* place = places.Find(fmt::format("level{}", index)); ++index) {
     ChooseLook(SpawnItem(index + 1, ConvertTool::StringToVector3(place->AsText(), '|')));
+  }
 }
 
 void LevelSelectControllor::ApplyFreeEdition() {
-  for (const Ref<Node>& gift : {goNewPlayerGiftButton, goThreeStarBtn, goFourStarBtn, goFiveStarBtn})
+  for (const Ref<Node>& gift : {goNewPlayerGiftButton, goThreeStarBtn, goFourStarBtn, goFiveStarBtn}) {
     gift->SetActive(false);
+  }
 
   PlayerData& save = PlayerData::Instance();
   const int reached = save.GetCurrentChallengeLevel();
@@ -82,8 +84,9 @@ LevelSelectItem& LevelSelectControllor::SpawnItem(int level, Vec3 position) {
   Node& node = *Pool::Named("UIItemsPool").Spawn("LevelItem", *LevelItemContainer);
   node.SetName(ItemName(level));
   node.SetLocalPosition(position);
-  if (const Ref<Node> earlier = LevelItemContainer->Find(ItemName(level - 1)))
+  if (const Ref<Node> earlier = LevelItemContainer->Find(ItemName(level - 1))) {
     node.GetComponentInChildren<LevelButton>()->ComeAfter(*earlier->GetComponentInChildren<LevelButton>());
+  }
   LevelSelectItem& item = *node.GetComponent<LevelSelectItem>();
   item.SetLevelText(level);
   return item;

@@ -82,8 +82,9 @@ void LevelSelectItem::SetButtonEnable(bool enable) {
 }
 
 void LevelSelectItem::SetStarCount(int count) {
-  for (int star = 0; star < kMaxStars; ++star)
+  for (int star = 0; star < kMaxStars; ++star) {
     YellowStarTran->Find(fmt::format("Star{}", star))->SetActive(star < count);
+  }
 }
 
 void LevelSelectItem::ShowLevelPS() {

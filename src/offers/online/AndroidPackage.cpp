@@ -74,8 +74,9 @@ void AndroidPackage::LogScreen(std::string_view screenName) {
 }
 
 void AndroidPackage::LogException(std::string_view title, const std::exception& exception) {
-  if (isUseAnalytic)
+  if (isUseAnalytic) {
     InnerErrorMessage(fmt::format("LogException anException: [{}]{}", title, exception.what()));
+  }
 }
 
 }  // namespace brakkovar

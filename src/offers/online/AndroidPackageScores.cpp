@@ -217,8 +217,9 @@ void AndroidPackage::CallWebService(const std::string& url, OnSuccess<const Json
 
                const JsonValue parsed = Json::Deserialize(answer.text);
                const JsonObject* reply = parsed.If<JsonObject>();
-               if (ReadText(reply, KeyDefine::retResult) != "true")
+               if (ReadText(reply, KeyDefine::retResult) != "true") {
                  return ReportRefusal(reply, token, onFailed);
+               }
                Notify(onSuccess, ExtensionClass::Get<JsonObject>(reply, KeyDefine::retData));
              });
 }

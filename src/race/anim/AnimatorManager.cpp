@@ -9,8 +9,9 @@ BRAK_STATE_BEHAVIOUR(AnimatorStateCallBack);
 
 void AnimatorManager::Init() {
   anim = GetComponent<Animator>();
-  for (const auto& callBack : anim->GetBehaviours<AnimatorStateCallBack>())
+  for (const auto& callBack : anim->GetBehaviours<AnimatorStateCallBack>()) {
     callBack->animatorController = this;
+  }
 }
 
 void AnimatorManager::Show() {
@@ -20,8 +21,9 @@ void AnimatorManager::Show() {
 
 void AnimatorManager::Attack() {
   CancelCalls("ResetAttackState");
-  if (attackState != AttackState::Attack3)
+  if (attackState != AttackState::Attack3) {
     Fire(fmt::format("Attack{}Trigger", static_cast<int>(attackState) + 1));
+  }
 }
 
 Routine AnimatorManager::ResetFloatValue(std::string key, float value, float time) {

@@ -16,8 +16,9 @@ void RoadPoint::Describe(Fields& fields) {
 
 void RoadPoint::OnFrame() {
   constexpr Color kBlue{0, 0, 1, 1};
-  for (std::size_t i = 1; i < smoothPath.size(); ++i)
+  for (std::size_t i = 1; i < smoothPath.size(); ++i) {
     DebugDraw::Line(smoothPath[i - 1], smoothPath[i], kBlue);
+  }
 }
 
 void RoadPoint::GetPointList() {
@@ -37,8 +38,9 @@ void RoadPoint::UpdateSmoothPath() {
 
 void RoadPoint::AdjustPointVetical() {
   AddMeshCollider(true);
-  for (const Ref<Node>& point : GetNode().Children())
+  for (const Ref<Node>& point : GetNode().Children()) {
     point->SetPosition(RoadSurvey::SnapVertically(point->Position()));
+  }
   UpdateSmoothPath();
   RemoveMeshCollider();
 }

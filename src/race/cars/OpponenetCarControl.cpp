@@ -61,8 +61,9 @@ void OpponenetCarControl::ChangeOffsetRand() {
   const bool rightBlocked = Physics::Raycast(origin, car.Right(), kLookAside).has_value();
   const bool leftBlocked = Physics::Raycast(origin, -car.Right(), kLookAside).has_value();
   const auto dodge = static_cast<float>(Random::Range(kShortestDodge, kLongestDodge + 1));
-  if (isDebug)
+  if (isDebug) {
     Log::Info("checkOffsetRand {} {}", leftBlocked ? "True" : "False", rightBlocked ? "True" : "False");
+  }
   if (leftBlocked && rightBlocked) return;
 
   const bool goLeft = rightBlocked || (!leftBlocked && Random::Value() > 0.5F);

@@ -39,8 +39,9 @@ void PlayerCarControl::OnStep() {
   if (race.gameLevelModel == GameLevelModel::WuJing) return;
   const bool hasLastLap = race.gameLevelModel != GameLevelModel::Weedout;
   if (!hasLastLap || lap <= race.circleCount) RaceHud::Get().ShowCircleCount(lap);
-  if (hasLastLap && lap == race.circleCount)
+  if (hasLastLap && lap == race.circleCount) {
     AudioManger::Instance().PlaySound(AudioManger::SoundName::LastLap);
+  }
 }
 
 }  // namespace brakkovar

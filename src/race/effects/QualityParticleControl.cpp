@@ -9,8 +9,9 @@ BRAK_COMPONENT(QualityParticleControl);
 
 void QualityParticleControl::OnEnable() {
   if (QualitySetting::deviceQualityLevel != DeviceQualityLevel::Low) return;
-  for (const auto& system : GetNode().GetComponentsInChildren<ParticleSystem>())
+  for (const auto& system : GetNode().GetComponentsInChildren<ParticleSystem>()) {
     system->GetNode().SetActive(false);
+  }
 }
 
 }  // namespace brakkovar

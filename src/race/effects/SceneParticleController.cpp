@@ -22,8 +22,9 @@ BRAK_COMPONENT(SceneParticleController);
 
 void SceneParticleController::PlayParticle(std::string_view particeName, Vec3 pos, Ref<Node> parentTran,
                                            float delay) {
-  if (QualitySetting::deviceQualityLevel == DeviceQualityLevel::Low && particleCount > kMostOnLowQuality)
+  if (QualitySetting::deviceQualityLevel == DeviceQualityLevel::Low && particleCount > kMostOnLowQuality) {
     return;
+  }
   const Ref<Node> effect = EffectPool().Spawn(particeName, parentTran ? *parentTran : GetNode());
   if (!effect) return;
   effect->SetPosition(pos);

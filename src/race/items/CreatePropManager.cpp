@@ -80,8 +80,9 @@ void CreatePropManager::InsertGruop() {
   const float moveLen = playerCarMove->moveLen;
   if (preInsertGroupLen > 0 && moveLen - preInsertGroupLen < kInsertGap) return;
   preInsertGroupLen = moveLen;
-  for (const ItemContentStru& row : LayGroup(insertId, moveLen + kInsertAhead))
+  for (const ItemContentStru& row : LayGroup(insertId, moveLen + kInsertAhead)) {
     itemContentList.push_front(row);
+  }
 }
 
 std::vector<ItemContentStru> CreatePropManager::LayGroup(int id, float startLen) {

@@ -29,10 +29,12 @@ void ItemOtherInfo::SetOtherInfoOfTrans(const Node& item, std::string_view other
 }
 
 std::string ItemOtherInfo::CreateOtherInfo(const Node& item) const {
-  if (const Ref<GuideItem> guide = item.GetComponent<GuideItem>())
+  if (const Ref<GuideItem> guide = item.GetComponent<GuideItem>()) {
     return fmt::format("{}&{}", guide->id, static_cast<int>(guide->curStep));
-  if (const Ref<RandomProp> box = item.GetComponent<RandomProp>())
+  }
+  if (const Ref<RandomProp> box = item.GetComponent<RandomProp>()) {
     return fmt::format("{}&{}", box->id, box->propId);
+  }
   return {};
 }
 

@@ -11,8 +11,9 @@ void FireBallBehaviour::Describe(Fields& fields) {
 }
 
 void FireBallBehaviour::OnFrame() {
-  for (const Ref<Node>& ball : fireTransList)
+  for (const Ref<Node>& ball : fireTransList) {
     ball->RotateAround(GetNode().Position(), GetNode().Up(), rotateSpeed);
+  }
 }
 
 void FireBallBehaviour::Strike(PropControl& rival) {

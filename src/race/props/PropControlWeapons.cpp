@@ -77,8 +77,9 @@ void PropControl::StartRedTurtleShell() {
   constexpr float kRowWidth = kRedShellGap * (kRedShellCount - 1);
   const float own = carMove->xOffset;
   const float first = own < -kRowWidth ? own : own > kRowWidth ? own - kRowWidth : own - kRedShellGap;
-  for (int i = 0; i < kRedShellCount; ++i)
+  for (int i = 0; i < kRedShellCount; ++i) {
     LaunchShell("RedTurtleShellBehaviour", first + kRedShellGap * static_cast<float>(i));
+  }
   PlayerHears(Sound::ShellShoot);
 }
 
@@ -153,8 +154,9 @@ void PropControl::StartBananaPeel() {
 // --- Strikes with no projectile
 
 void PropControl::StartCuttleFish() {
-  if (const Ref<CarMove> target = CarManager::Instance()->GetNearestCar(*carMove))
+  if (const Ref<CarMove> target = CarManager::Instance()->GetNearestCar(*carMove)) {
     target->propCon->CuttleFishHit();
+  }
   ShowHitTip(PropType::CuttleFish);
 }
 

@@ -77,8 +77,9 @@ void GamePassedGfitControllor::QueuePacks() {
     packsToShow.push_back(PayType::RewardsGift5Stars);
   }
   if (edition.IsATypeBag() && iCurLevel == 1) packsToShow.push_back(PayType::RewardsGift4Stars);
-  if (LevelData::Instance().GetPassGameGiftState(iCurLevel))
+  if (LevelData::Instance().GetPassGameGiftState(iCurLevel)) {
     packsToShow.push_back(PayType::RewardsGift3Stars);
+  }
 }
 
 // --- The closed boxes

@@ -68,8 +68,9 @@ Monkey::Deed Monkey::ChooseDeed() {
 
   std::vector<Deed> lots;
   const bool isRacing = IsRacing();
-  for (const Habit& habit : kHabits)
+  for (const Habit& habit : kHabits) {
     std::fill_n(std::back_inserter(lots), isRacing ? habit.weightInRace : habit.weight, habit.deed);
+  }
   return AnyOf(lots);
 }
 

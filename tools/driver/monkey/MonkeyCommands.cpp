@@ -35,8 +35,9 @@ void TryByTouch(Driver& game, RandomStream& dice) {
   const std::vector<Ref<Button>> buttons = TappableButtons();
   if (buttons.empty()) return;
   auto chosen = std::ranges::find_if(buttons, LooksLikeWayOut);
-  if (chosen == buttons.end() || dice.Value() < 0.2F)
+  if (chosen == buttons.end() || dice.Value() < 0.2F) {
     chosen = buttons.begin() + dice.Range(0, static_cast<int>(buttons.size()));
+  }
   game.Click(ScreenPointOf(**chosen));
 }
 
@@ -50,8 +51,9 @@ void TryByRemote(Driver& game, RandomStream& dice) {
 void FindWayHome(Driver& game, RandomStream& dice) {
   const bool byTouch = dice.Value() < 0.5F;
   for (int tries = 0; !game.Until(IsHome, kGlanceSeconds); ++tries) {
-    if (tries == kMostTries)
+    if (tries == kMostTries) {
       throw CommandError(fmt::format("no {} leads out of {}", byTouch ? "tap" : "key", CurrentDialog()));
+    }
     byTouch ? TryByTouch(game, dice) : TryByRemote(game, dice);
   }
 }

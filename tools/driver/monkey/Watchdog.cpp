@@ -40,18 +40,21 @@ bool IsOnScreen(const UIBoxBase& dialog) {
 
 void LookAtStack(Symptoms& symptoms) {
   const Ref<UIBoxBase> current = Dialogs().DialogOf(Dialogs().CurBoxType());
-  if (!current || !IsOnScreen(*current))
+  if (!current || !IsOnScreen(*current)) {
     symptoms.push_back({CurrentDialog() + " is current but not to be seen", kTransitionSeconds});
+  }
 
   std::set<UISceneModuleType> open;
-  for (auto dialog = current; dialog && open.insert(dialog->Type()).second;)
+  for (auto dialog = current; dialog && open.insert(dialog->Type()).second;) {
     dialog = Dialogs().DialogOf(dialog->preBoxType);
+  }
   // The top bar is never on the stack, and the finish hint stays on behind the ranking.
   open.insert({PropertyDisplay, HintInGame});
   for (const DialogKind& kind : DialogKindsOf(GlobalConst::SceneName)) {
     const Ref<UIBoxBase> dialog = Dialogs().DialogOf(kind.type);
-    if (dialog && !open.contains(kind.type) && IsOnScreen(*dialog))
+    if (dialog && !open.contains(kind.type) && IsOnScreen(*dialog)) {
       symptoms.push_back({EnumName(kind.type) + " is closed but still to be seen", kTransitionSeconds});
+    }
   }
 }
 
@@ -62,15 +65,17 @@ void LookAtRace(Symptoms& symptoms) {
     return;
   }
   if (current != GamePlayerUI) {
-    if (current != HintInGame && current != GameRank)
+    if (current != HintInGame && current != GameRank) {
       symptoms.push_back({"the race runs on under " + CurrentDialog(), kTransitionSeconds});
+    }
     return;
   }
 
   const CarMove& car = *PlayerCarControl::Instance()->carMove;
   const bool isHeld = !Input::Pointers().empty() || Input::IsHeld(Key::Left) || Input::IsHeld(Key::Right);
-  if (!isHeld && (car.isTurnLeft || car.isTurnRight))
+  if (!isHeld && (car.isTurnLeft || car.isTurnRight)) {
     symptoms.push_back({"the kart steers by itself", kTransitionSeconds});
+  }
   if (car.speed <= 0) symptoms.push_back({"the kart stands still", kShowSeconds});
 }
 
@@ -87,8 +92,9 @@ Symptoms FindSymptoms() {
   LookAtPurse(symptoms);
   if (GlobalConst::SceneName == SceneType::GameScene) LookAtRace(symptoms);
   if (Dialogs().CurBoxType() == MainInterface &&
-      !PublicSceneObject::Instance().IsReceiveAndroidBackKeyEvent())
+      !PublicSceneObject::Instance().IsReceiveAndroidBackKeyEvent()) {
     symptoms.push_back({"the back key is dead on the main screen", kTransitionSeconds});
+  }
   return symptoms;
 }
 
