@@ -2,6 +2,7 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Coverage.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/render/ImageEffect.h"
 #include "engine/render/Lighting.h"
@@ -39,11 +40,15 @@ FrameStats FrameComposer::Draw(Framebuffer& window) {
   Gather();
   if (views.empty()) window.Clear(kBlack, false);
 
-  std::size_t onCanvas = views.size();
-  while (onCanvas > 0 && !views[onCanvas - 1].NeedsCanvas()) --onCanvas;
+  const std::span<const View> shown = LeaveOutHidden();
+  // So that a scene is ready by the time its loading page goes.
+  for (const View& view : std::span(views).first(views.size() - shown.size())) Painter::Upload(view.list);
 
-  for (std::size_t i = 0; i < views.size(); ++i) {
-    const View& view = views[i];
+  std::size_t onCanvas = shown.size();
+  while (onCanvas > 0 && !shown[onCanvas - 1].NeedsCanvas()) --onCanvas;
+
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const View& view = shown[i];
     Paint(view, i < onCanvas ? context.Canvas() : window, i == 0);
     const bool leavesCanvas = i + 1 == onCanvas;
     if (!view.effects.empty()) {
@@ -63,6 +68,7 @@ void FrameComposer::Gather() {
     view.camera = cameras[i].Get();
     view.list.Begin(*view.camera);
     view.effects.clear();
+    view.hidden = 0;
     ForEachLive<ImageEffect>(view.camera->GetNode(), [&](ImageEffect& effect) {
       if (effect.AltersImage()) view.effects.emplace_back(effect);
     });
@@ -103,12 +109,38 @@ std::optional<Rect> FrameComposer::ClipFor(const Camera& camera) const {
   return Rect{min.x, min.y, size.x, size.y};
 }
 
+std::span<const FrameComposer::View> FrameComposer::LeaveOutHidden() {
+  for (std::size_t i = views.size(); i-- > 0;) {
+    View& view = views[i];
+    const auto& items = view.list.Sorted();
+    // Among meshes, depth has a say in what hides what.
+    for (std::size_t item = view.list.HasMeshes() ? 0 : items.size(); item-- > 0;) {
+      if (!HidesWholePicture(view.list, *items[item])) continue;
+      view.hidden = item;
+      return std::span(views).subspan(i);
+    }
+    if (view.camera->clear == Camera::Clear::Color) return std::span(views).subspan(i);
+  }
+  return views;
+}
+
+bool FrameComposer::View::FitsInset() const {
+  return camera->IsOrthographic() && camera->clear != Camera::Clear::Nothing;
+}
+
 void FrameComposer::Paint(const View& view, Framebuffer& target, bool isFirst) {
   const Camera& camera = *view.camera;
   const bool wipesColor = isFirst || camera.clear == Camera::Clear::Color;
   const bool wipesDepth = target.HasDepth() && (isFirst || camera.clear != Camera::Clear::Nothing);
   target.Clear(wipesColor ? std::optional(camera.background) : std::nullopt, wipesDepth);
-  GpuContext::Get().painter.Paint(view.list, Lighting::Current(), target);
+
+  GpuContext& context = GpuContext::Get();
+  if (target.HasDepth() || !view.list.HasMeshes()) {
+    context.painter.Paint(view.list, Lighting::Current(), target, view.hidden);
+  } else if (const Rect area = PixelsReached(view.list); area.width > 0 && area.height > 0) {
+    context.painter.Paint(view.list, Lighting::Current(), context.inset.Begin(area, target.Size()));
+    context.inset.LayOver(target, context.painter);
+  }
 }
 
 void FrameComposer::ApplyEffects(const View& view, Framebuffer& canvas, Framebuffer& destination) {

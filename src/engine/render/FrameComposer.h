@@ -1,5 +1,6 @@
-// Puts a frame together from its cameras. Meshes need a multisampled canvas with depth and image effects need
-// a picture to read; the cameras after the last that needs either draw straight into the window.
+// Puts a frame together from its cameras. A world of meshes needs a multisampled canvas with depth and image
+// effects need a picture to read; the cameras after the last that needs either draw straight into the window,
+// their meshes by way of an inset. What a later camera covers completely is not drawn.
 #pragma once
 
 #include <optional>
@@ -25,14 +26,17 @@ class FrameComposer {
     const Camera* camera = nullptr;
     DrawList list;
     std::vector<Ref<ImageEffect>> effects;
+    std::size_t hidden = 0;  // how many of its items lie under a backdrop of its own
 
-    bool NeedsCanvas() const { return list.HasMeshes() || !effects.empty(); }
+    bool FitsInset() const;
+    bool NeedsCanvas() const { return (list.HasMeshes() && !FitsInset()) || !effects.empty(); }
   };
 
   void Gather();
   void GatherTree(const Node& node);
   void Offer(Renderer& renderer);
   std::optional<Rect> ClipFor(const Camera& camera) const;
+  std::span<const View> LeaveOutHidden();
   static void Paint(const View& view, Framebuffer& target, bool isFirst);
   static void ApplyEffects(const View& view, Framebuffer& canvas, Framebuffer& destination);
 

@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kSamples = 4;  // what every OpenGL ES 3 device has
 
-// A canvas can only be resolved into its own format, so all pictures take the window's.
+// A canvas can only be resolved into its own format, so pictures usually take the window's.
 GLenum WindowFormat() {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   GLint alphaBits = 0;
@@ -41,8 +41,8 @@ GLuint AttachTexture(GLenum format, glm::ivec2 size) {
 Framebuffer::Framebuffer(const Rect& partOfWindow)
     : origin(partOfWindow.x, partOfWindow.y), size(partOfWindow.width, partOfWindow.height) {}
 
-Framebuffer::Framebuffer(glm::ivec2 size, Kind kind) : size(size) {
-  const GLenum format = WindowFormat();
+Framebuffer::Framebuffer(glm::ivec2 size, Kind kind, Alpha alpha) : size(size) {
+  const GLenum format = alpha == Alpha::Kept ? GL_RGBA8 : WindowFormat();
   glGenFramebuffers(1, &id);
   Bind();
   if (kind == Kind::Canvas) {
@@ -58,6 +58,11 @@ Framebuffer::~Framebuffer() {
   glDeleteTextures(1, &texture);
   glDeleteRenderbuffers(1, &samples);
   glDeleteRenderbuffers(1, &depth);
+}
+
+void Framebuffer::PlacePicture(glm::ivec2 corner, glm::ivec2 pictureSize) {
+  origin = corner;
+  size = pictureSize;
 }
 
 void Framebuffer::Bind() const {
@@ -81,12 +86,12 @@ void Framebuffer::Clear(std::optional<Color> background, bool wipeDepth) const {
   glClear((background ? GL_COLOR_BUFFER_BIT : 0) | (wipeDepth ? GL_DEPTH_BUFFER_BIT : 0));
 }
 
-void Framebuffer::CopyTo(const Framebuffer& destination) const {
+void Framebuffer::CopyTo(const Framebuffer& destination, glm::ivec2 extent) const {
   destination.Bind();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, id);
   const glm::ivec2 to = destination.origin;
-  glBlitFramebuffer(0, 0, size.x, size.y, to.x, to.y, to.x + size.x, to.y + size.y, GL_COLOR_BUFFER_BIT,
-                    GL_NEAREST);
+  glBlitFramebuffer(0, 0, extent.x, extent.y, to.x, to.y, to.x + extent.x, to.y + extent.y,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 Image Framebuffer::ReadPixels() const {

@@ -16,20 +16,27 @@ class Framebuffer : public Object {
     Canvas     // multisampled, with depth
   };
 
+  enum class Alpha { AsWindow, Kept };
+
   explicit Framebuffer(const Rect& partOfWindow);
-  Framebuffer(glm::ivec2 size, Kind kind);
+  Framebuffer(glm::ivec2 size, Kind kind, Alpha alpha = Alpha::AsWindow);
   ~Framebuffer() override;
 
   glm::ivec2 Origin() const { return origin; }
   glm::ivec2 Size() const { return size; }
   bool HasDepth() const { return depth != 0; }
 
+  // Where the game's picture lies on it from now on. What overhangs is not drawn.
+  void PlacePicture(glm::ivec2 corner, glm::ivec2 pictureSize);
+
   void Bind() const;
   void BindAsTexture() const;
   // Binds it too.
   void Clear(std::optional<Color> background, bool wipeDepth) const;
   // The two have one size; a canvas can only be copied to the origin.
-  void CopyTo(const Framebuffer& destination) const;
+  void CopyTo(const Framebuffer& destination) const { CopyTo(destination, size); }
+  // Only this much of the bottom left corner.
+  void CopyTo(const Framebuffer& destination, glm::ivec2 extent) const;
   Image ReadPixels() const;
 
  private:

@@ -51,6 +51,7 @@ void GpuContext::BeginFrame(glm::ivec2 screenSize) {
   if (screenSize == size) return;
   size = screenSize;
   canvas.reset();
+  inset.Release();
   spares.clear();
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/render/gl/Framebuffer.h"
+#include "engine/render/gl/Inset.h"
 #include "engine/render/gl/Painter.h"
 
 namespace brakkovar {
@@ -25,6 +26,7 @@ class GpuContext {
   void GiveBack(const Framebuffer& buffer);
 
   Painter painter;
+  Inset inset;
 
  private:
   struct Spare {

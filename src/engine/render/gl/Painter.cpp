@@ -103,7 +103,8 @@ void SetParameters(Program& program, const Material& material) {
 
 }  // namespace
 
-void Painter::Paint(const DrawList& list, const LightSettings& light, const Framebuffer& target) {
+void Painter::Paint(const DrawList& list, const LightSettings& light, const Framebuffer& target,
+                    std::size_t hidden) {
   const Camera& camera = list.GetCamera();
   const Node& node = camera.GetNode();
   scene = {camera.ProjectionMatrix() * camera.ViewMatrix(), glm::mat3_cast(node.Rotation()),
@@ -113,7 +114,7 @@ void Painter::Paint(const DrawList& list, const LightSettings& light, const Fram
   // Sprites stack by their order alone, unless there are meshes among them to hide behind.
   Switch(GL_DEPTH_TEST, target.HasDepth() && (list.HasMeshes() || !camera.IsOrthographic()));
 
-  for (Run rest = list.Sorted(); !rest.empty();) {
+  for (Run rest = Run(list.Sorted()).subspan(hidden); !rest.empty();) {
     std::size_t length = 1;
     while (length < rest.size() && ShareDrawCall(*rest.front(), *rest[length])) ++length;
     Prepare(*rest.front());
@@ -122,12 +123,21 @@ void Painter::Paint(const DrawList& list, const LightSettings& light, const Fram
   }
 }
 
+void Painter::Upload(const DrawList& list) {
+  for (const Item* item : list.Sorted()) {
+    if (item->texture != nullptr) item->texture->OnDevice();
+    if (item->mesh != nullptr) item->mesh->OnDevice();
+  }
+}
+
 void Painter::PaintEffect(const Framebuffer& source, const Material& material, int pass) {
   Program& program = programs.Get({.shader = material.shader, .pass = pass});
   program.Use();
   SetParameters(program, material);
   source.BindAsTexture();
-  for (const GLenum capability : {GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE}) glDisable(capability);
+  for (const GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE}) glDisable(capability);
+  Switch(GL_BLEND, material.alphaMode == Material::AlphaMode::Blend);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glBindVertexArray(0);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   Count(1);

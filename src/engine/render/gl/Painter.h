@@ -17,8 +17,12 @@ struct LightSettings;
 
 class Painter {
  public:
-  void Paint(const DrawList& list, const LightSettings& light, const Framebuffer& target);
-  // Covers the framebuffer that is bound.
+  // Leaves out the first `hidden` items.
+  void Paint(const DrawList& list, const LightSettings& light, const Framebuffer& target,
+             std::size_t hidden = 0);
+  // Sends the list's textures and meshes to the device, and draws nothing.
+  static void Upload(const DrawList& list);
+  // Covers the framebuffer that is bound, or with a material that blends is laid over it.
   void PaintEffect(const Framebuffer& source, const Material& material, int pass);
 
   // Draws a speck in each of the usual ways, so that no driver stops to compile in the middle of a race.
