@@ -42,6 +42,8 @@ void ReturnBigBlocksWhenFreed() {
   constexpr int kSpareBytes = 16 * kBigBytes;
   mallopt(M_MMAP_THRESHOLD, kBigBytes);
   mallopt(M_TRIM_THRESHOLD, kSpareBytes);
+  // Each thread would otherwise keep a heap of its own, and what is free in one is of no use to the others.
+  mallopt(M_ARENA_MAX, 1);
 }
 
 // Wherever a lower floor needs a higher one, the two are introduced here.
@@ -60,6 +62,7 @@ void ConnectFloors() {
 void OpenDisplay(Window::Kind kind) {
   if (Graphics::IsStarted()) return;
   RequireAssets();
+  ReturnBigBlocksWhenFreed();
   Window::Open("Brakkovar", kind);
   Graphics::Start();
 }

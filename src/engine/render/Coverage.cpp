@@ -12,20 +12,30 @@ constexpr int kCorners = 4;
 // A pixel is drawn when its centre is covered.
 constexpr float kSlack = 0.25F;
 
-// A skinned vertex lies between the places where its joints would each put it.
+Bounds AsPosed(const MeshData& mesh, std::span<const Mat4> joints) {
+  constexpr float kWholeWeight = 255;
+  Bounds posed;
+  for (std::size_t i = 0; i < mesh.weights.size(); ++i) {
+    Vec4 sum(0);
+    for (int slot = 0; slot < Bytes4::length(); ++slot) {
+      const float weight = mesh.weights[i][slot];
+      const std::size_t joint = mesh.joints.at(i)[slot];
+      if (weight > 0 && joint < joints.size()) sum += joints[joint] * Vec4(mesh.positions[i], 1) * weight;
+    }
+    posed.Include(Vec3(sum) / kWholeWeight);
+  }
+  return posed;
+}
+
 Bounds InWorld(const DrawList& list, const DrawList::Item& item) {
-  Bounds all;
   if (item.mesh == nullptr) {
+    Bounds all;
     for (const DrawList::PackedVertex& vertex : list.VerticesOf(item)) all.Include(vertex.position);
     return all;
   }
-  if (item.joints.empty()) return item.mesh->LocalBounds().Transformed(item.toWorld);
-  for (const Mat4& joint : item.joints) {
-    const Bounds moved = item.mesh->LocalBounds().Transformed(item.toWorld * joint);
-    all.Include(moved.min);
-    all.Include(moved.max);
-  }
-  return all;
+  const Bounds local =
+      item.joints.empty() ? item.mesh->LocalBounds() : AsPosed(item.mesh->Data(), item.joints);
+  return local.Transformed(item.toWorld);
 }
 
 }  // namespace

@@ -42,7 +42,10 @@ FrameStats FrameComposer::Draw(Framebuffer& window) {
 
   const std::span<const View> shown = LeaveOutHidden();
   // So that a scene is ready by the time its loading page goes.
-  for (const View& view : std::span(views).first(views.size() - shown.size())) Painter::Upload(view.list);
+  for (const View& view : std::span(views).first(views.size() - shown.size())) {
+    Painter::Upload(view.list);
+    if (view.NeedsCanvas()) context.Canvas();
+  }
 
   std::size_t onCanvas = shown.size();
   while (onCanvas > 0 && !shown[onCanvas - 1].NeedsCanvas()) --onCanvas;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <future>
 #include <limits>
 #include <numeric>
 #include <set>
@@ -124,7 +125,7 @@ class GltfReader {
   }
 
   Model Read() {
-    for (const auto& texture : file.textures) textures.push_back(ReadTexture(texture));
+    ReadTextures();
     for (const auto& material : file.materials) {
       materials.push_back(Reading(material.name, [&] { return ReadMaterial(material); }));
     }
@@ -182,17 +183,24 @@ class GltfReader {
     return elements;
   }
 
-  std::shared_ptr<Texture> ReadTexture(const tinygltf::Texture& texture) {
+  // Side by side, since they take most of a world's loading time.
+  void ReadTextures() {
+    std::vector<std::future<std::shared_ptr<Texture>>> underWay;
+    for (const auto& texture : file.textures) {
+      underWay.push_back(std::async(std::launch::async, [&] { return ReadTexture(texture); }));
+    }
+    for (auto& texture : underWay) model.bytes += textures.emplace_back(texture.get())->Bytes();
+  }
+
+  std::shared_ptr<Texture> ReadTexture(const tinygltf::Texture& texture) const {
     const auto bytes = ViewBytes(Entry(file.images, texture.source, "image").bufferView);
     const auto sampler =
         texture.sampler < 0 ? tinygltf::Sampler() : Entry(file.samplers, texture.sampler, "sampler");
     const Sampling sampling{.mipmaps = sampler.minFilter != TINYGLTF_TEXTURE_FILTER_LINEAR,
                             .repeatU = sampler.wrapS != TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE,
                             .repeatV = sampler.wrapT != TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE};
-    auto result = std::make_shared<Texture>(
+    return std::make_shared<Texture>(
         Image::Decode({reinterpret_cast<const char*>(bytes.data()), bytes.size()}), sampling);
-    model.bytes += result->Bytes();
-    return result;
   }
 
   std::shared_ptr<Material> ReadMaterial(const tinygltf::Material& source) const {

@@ -1,6 +1,7 @@
 #include "engine/sprites/SpriteLibrary.h"
 
 #include <algorithm>
+#include <future>
 #include <map>
 
 #include <stb_image.h>
@@ -15,13 +16,21 @@ namespace brakkovar {
 namespace {
 
 constexpr int kPageSide = 2048;
-constexpr int kLargestPacked = 640;
+// A picture with more pixels is seldom on screen with its fellows, and is read only if it is wanted itself.
+constexpr int kMostPixelsPacked = 200 * 200;
+constexpr int kLongestSidePacked = 640;
+constexpr std::size_t kDecoders = 4;
 // Each picture's edge is repeated this far, so that neither filtering nor mipmaps mix in a neighbour.
 constexpr int kGutter = 4;
 constexpr int kSmallestMipmap = 2;
 
+// Such as a backdrop, which is never drawn much smaller than it is and so needs no mipmaps.
+bool IsHuge(const Picture& picture) {
+  return picture.path.ends_with(".jpg") || std::max(picture.pixels.x, picture.pixels.y) > kLongestSidePacked;
+}
+
 bool IsLarge(const Picture& picture) {
-  return picture.path.ends_with(".jpg") || std::max(picture.pixels.x, picture.pixels.y) > kLargestPacked;
+  return IsHuge(picture) || picture.pixels.x * picture.pixels.y > kMostPixelsPacked;
 }
 
 void CopyWithGutter(const Image& source, Image& page, glm::ivec2 corner) {
@@ -37,12 +46,26 @@ void CopyWithGutter(const Image& source, Image& page, glm::ivec2 corner) {
   }
 }
 
+using Placements = std::vector<std::pair<const Picture*, glm::ivec2>>;
+
+// No two pictures share a pixel of the page, so several can be read at once.
+void DecodeOnto(Image& page, const Placements& corners) {
+  const auto decodeShare = [&](std::size_t first) {
+    for (std::size_t i = first; i < corners.size(); i += kDecoders) {
+      CopyWithGutter(Image::Load(corners[i].first->path), page, corners[i].second);
+    }
+  };
+  std::vector<std::future<void>> shares;
+  for (std::size_t i = 0; i < kDecoders; ++i)
+    shares.push_back(std::async(std::launch::async, decodeShare, i));
+  for (std::future<void>& share : shares) share.get();
+}
+
 class Library : public Object {
  public:
   Library() {
     for (const std::string& set : Assets::List("Sprites")) IndexSet(set);
-    World::Get().SceneEnded.Subscribe(
-        *this, [this] { std::erase_if(loaded, [](const auto& entry) { return IsLarge(*entry.first); }); });
+    World::Get().SceneEnded.Subscribe(*this, [this] { loaded.clear(); });
   }
 
   bool Has(std::string_view name) const { return pictures.contains(name); }
@@ -63,7 +86,8 @@ class Library : public Object {
   const PictureOnTexture& Load(const Picture& picture) {
     if (!loaded.contains(&picture)) {
       if (IsLarge(picture)) {
-        loaded[&picture] = {std::make_shared<Texture>(Image::Load(picture.path))};
+        const Sampling sampling{.mipmaps = !IsHuge(picture), .smallestMipmap = kSmallestMipmap};
+        loaded[&picture] = {std::make_shared<Texture>(Image::Load(picture.path), sampling)};
       } else {
         PackSet(picture.set);
       }
@@ -105,7 +129,7 @@ class Library : public Object {
   // Takes as many pictures from `waiting` as fit on one page, which is then only as tall as they need.
   void FillPage(std::vector<const Picture*>& waiting) {
     ShelfPacker packer(kPageSide);
-    std::vector<std::pair<const Picture*, glm::ivec2>> corners;
+    Placements corners;
     std::erase_if(waiting, [&](const Picture* picture) {
       const glm::ivec2 cell = (picture->pixels + 3 * kGutter - 1) / kGutter * kGutter;
       const auto place = packer.Place(cell);
@@ -114,7 +138,7 @@ class Library : public Object {
     });
 
     Image page(kPageSide, packer.UsedHeight());
-    for (const auto& [picture, corner] : corners) CopyWithGutter(Image::Load(picture->path), page, corner);
+    DecodeOnto(page, corners);
     const Vec2 side(page.width, page.height);
     const auto texture = std::make_shared<Texture>(
         std::move(page), Sampling{.mipmaps = true, .smallestMipmap = kSmallestMipmap});

@@ -1,6 +1,6 @@
 // The pictures of assets/Sprites/, by name. Their pixels are read only when one is first drawn: the small
-// ones of a set go into shared atlas pages, and each large one gets a texture that lasts until the scene
-// ends.
+// ones of a set go into shared atlas pages, and each large one gets a texture of its own. All last until the
+// scene ends.
 #pragma once
 
 #include <memory>

@@ -146,6 +146,51 @@ TEST_F(Drawing, MeshesShowTheirFrontsWithSmoothEdgesAndFade) {
   EXPECT_THAT(At(-190, 10), IsNear(kZero, kShade));
 }
 
+TEST_F(Drawing, MeshesStandBetweenTheSpritesOfOtherCameras) {
+  Build(R"({"children": [
+    {"name": "Back camera", "components": {"Camera": {"projection": "Orthographic", "layers": [5], "depth": -1}}},
+    {"name": "Top camera", "components": {"Camera": {"projection": "Orthographic", "layers": [6], "depth": 1}}},
+    {"name": "Behind", "layer": 5, "scale": 9, "components": {"Patch": {"color": "#0000ff"}}},
+    {"name": "Before", "layer": 6, "at": [-190, -45], "components": {"Patch": {"color": "#00ff00"}}}]})");
+  Node& rigid = *Instantiate("Tiny.glb").Find("Rigid");
+  Draw();
+  EXPECT_THAT(At(-190, 10), IsNear(kRed, kShade));
+  EXPECT_THAT(At(-150, 49), IsNear((kRed + kBlue) / 2.0F, 0.4F));
+  EXPECT_THAT(At(-110, 90), IsNear(kBlue, kShade));
+  EXPECT_THAT(At(-190, 2), IsNear(kGreen, kShade));
+
+  rigid.GetComponent<MeshRenderer>()->OwnMaterial()->color.a = 0.5F;
+  Draw();
+  EXPECT_THAT(At(-190, 10), IsNear((kRed + kBlue) / 2.0F, kShade));
+}
+
+TEST_F(Drawing, OnlyASolidBackdropOverTheWholePictureSparesWhatIsUnderIt) {
+  Build(R"({"name": "Under", "scale": 9, "components": {"Patch": {"color": "#ff0000"}}})");
+  Node& cover = Build(R"({"name": "Cover", "order": 1, "components": {"Patch": {}}})");
+  Patch& patch = *cover.GetComponent<Patch>();
+  Image white(1, 1);
+  white.pixels.assign(4, 255);
+  patch.texture = std::make_unique<Texture>(white);
+
+  const struct {
+    Vec2 scale;
+    float degrees;
+    float alpha;
+    int drawCalls;
+  } cases[] = {{{8, 4.8F}, 0, 1, 1},
+               {{-9, 9}, 0, 1, 1},
+               {{7.9F, 9}, 0, 1, 2},
+               {{8, 8}, 45, 1, 2},
+               {{9, 9}, 0, 0.9F, 2}};
+  for (const auto& [scale, degrees, alpha, drawCalls] : cases) {
+    cover.SetLocalScale({scale, 1});
+    cover.SetLocalRotation(AngleAxis(degrees, kForward));
+    patch.color.a = alpha;
+    Draw();
+    EXPECT_EQ(Graphics::LastFrame().drawCalls, drawCalls) << scale.x << " " << degrees << " " << alpha;
+  }
+}
+
 TEST_F(Drawing, ASkinFollowsItsClip) {
   Build(R"({"base": "Tiny.glb", "at": [0, -100], "components": {"Animator": {"clip": "Slide"}}})");
   RunSeconds(0.5);

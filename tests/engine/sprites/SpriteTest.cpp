@@ -63,6 +63,8 @@ TEST(SpriteLibrary, ASetSharesPagesWithoutTouching) {
       packed.push_back(SpriteLibrary::Load(SpriteLibrary::Named(file.substr(0, file.find('.')))));
     }
   }
+  std::erase_if(packed, [](const PictureOnTexture& alone) { return alone.uv.width == 1; });
+  EXPECT_GT(packed.size(), 1);
   for (const auto& [texture, a] : packed) {
     EXPECT_LT(std::max(a.x + a.width, a.y + a.height), 1);
     const auto touching = std::ranges::count_if(packed, [&](const PictureOnTexture& other) {
@@ -74,12 +76,12 @@ TEST(SpriteLibrary, ASetSharesPagesWithoutTouching) {
   }
 }
 
-TEST(SpriteLibrary, LargePicturesEndWithTheScene) {
+TEST(SpriteLibrary, TexturesEndWithTheScene) {
   const std::weak_ptr large = SpriteLibrary::Load(SpriteLibrary::Named("bg_backdrop")).texture;
   const std::weak_ptr small = SpriteLibrary::Load(SpriteLibrary::Named("coin_icon")).texture;
   World::Get().Clear();
   EXPECT_TRUE(large.expired());
-  EXPECT_FALSE(small.expired());
+  EXPECT_TRUE(small.expired());
 }
 
 TEST(Font, StartsAfreshWhenItsTextureIsFull) {

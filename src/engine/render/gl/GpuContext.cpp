@@ -7,6 +7,7 @@
 #include "engine/core/Forever.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/scene/World.h"
 
 namespace brakkovar {
 namespace {
@@ -16,6 +17,11 @@ std::unique_ptr<GpuContext>& Current() {
 }
 
 }  // namespace
+
+// The menus have no use for a race's canvas, nor a race for their inset.
+GpuContext::GpuContext() {
+  World::Get().SceneEnded.Subscribe(*this, [this] { ReleaseTargets(); });
+}
 
 void GpuContext::Open() {
   Current() = std::make_unique<GpuContext>();
@@ -32,7 +38,9 @@ GpuContext& GpuContext::Get() {
 }
 
 void GpuContext::WarmUp(const Framebuffer& window) {
-  BeginFrame(window.Size());
+  // A driver compiles the same for a small canvas, which is far sooner made.
+  constexpr glm::ivec2 kSmall(256, 256);
+  BeginFrame(kSmall);
   painter.WarmUp(Canvas());
   painter.WarmUp(window);
   ResolveCanvas(window);
@@ -50,6 +58,10 @@ void GpuContext::WarmUp(const Framebuffer& window) {
 void GpuContext::BeginFrame(glm::ivec2 screenSize) {
   if (screenSize == size) return;
   size = screenSize;
+  ReleaseTargets();
+}
+
+void GpuContext::ReleaseTargets() {
   canvas.reset();
   inset.Release();
   spares.clear();

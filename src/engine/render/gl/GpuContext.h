@@ -10,8 +10,10 @@
 
 namespace brakkovar {
 
-class GpuContext {
+class GpuContext : public Object {
  public:
+  GpuContext();
+
   static void Open();
   static bool IsOpen();
   // Throws while it is not open.
@@ -35,6 +37,8 @@ class GpuContext {
     Framebuffer buffer;
     bool lent = false;
   };
+
+  void ReleaseTargets();
 
   glm::ivec2 size{1, 1};
   std::optional<Framebuffer> canvas;

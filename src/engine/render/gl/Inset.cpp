@@ -9,7 +9,7 @@ namespace brakkovar {
 namespace {
 
 // The canvas grows in steps, so that a moving figure does not need a new one in every frame.
-constexpr int kGrowth = 128;
+constexpr int kGrowth = 64;
 
 void KeepTo(glm::ivec2 corner, glm::ivec2 extent) {
   glEnable(GL_SCISSOR_TEST);
