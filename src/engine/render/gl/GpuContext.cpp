@@ -20,7 +20,10 @@ std::unique_ptr<GpuContext>& Current() {
 
 // The menus have no use for a race's canvas, nor a race for their inset.
 GpuContext::GpuContext() {
-  World::Get().SceneEnded.Subscribe(*this, [this] { ReleaseTargets(); });
+  World::Get().SceneEnded.Subscribe(*this, [this] {
+    ReleaseTargets();
+    glReleaseShaderCompiler();
+  });
 }
 
 void GpuContext::Open() {
@@ -53,6 +56,8 @@ void GpuContext::WarmUp(const Framebuffer& window) {
     for (int pass = 0; pass < shader.passes; ++pass) Blit(source, destination, Material(shader), pass);
   }
   painter.TakeStats();
+  // The compiler is big, and comes back by itself should a rarer shader be needed.
+  glReleaseShaderCompiler();
 }
 
 void GpuContext::BeginFrame(glm::ivec2 screenSize) {

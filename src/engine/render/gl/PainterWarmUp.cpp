@@ -51,8 +51,8 @@ void Painter::WarmUp(const Shader& shader, const Mesh& speck, const Texture& tex
   };
 
   draw(nullptr, {});
+  if (shader.role == Shader::Role::Surface) draw(nullptr, joints);
   if (!shader.lit) return draw(&texture, {});
-  draw(nullptr, joints);
   material.gloss = 1;
   draw(nullptr, {});
   draw(nullptr, joints);
