@@ -110,7 +110,9 @@ TEST(SaveFile, TheTemplateFillsInMissingAndUnreadableValues) {
   EXPECT_FALSE(player.GetSoundState());
   EXPECT_EQ(player.GetItemNum(ItemType::Strength), fresh.GetItemNum(ItemType::Strength));
   EXPECT_TRUE(player.GetUIGuideState(UIGuideType::LeftRoleGuide));
-  EXPECT_THAT(log.lines, testing::IsEmpty());
+  EXPECT_TRUE(player.GetUIGuideState(UIGuideType::LevelInfoGuide));
+  EXPECT_THAT(log.lines,
+              ElementsAre("PlayerData: the stored UIGuide cannot be read; the built-in value is used"));
 
   for (int pass = 0; pass < 2; ++pass) {
     EXPECT_EQ(player.GetItemNum(ItemType::Coin), fresh.GetItemNum(ItemType::Coin));
@@ -119,7 +121,7 @@ TEST(SaveFile, TheTemplateFillsInMissingAndUnreadableValues) {
     EXPECT_EQ(player.GetStrengthRecoverLT(), 0);
     EXPECT_EQ(player.GetPayVersion(), PayVersionItemType::LiBaoBai);
   }
-  EXPECT_EQ(log.lines.size(), 5);
+  EXPECT_EQ(log.lines.size(), 6);
   EXPECT_THAT(log.errors, testing::IsEmpty());
 
   player.SaveData();

@@ -87,8 +87,12 @@ const JsonValue& JsonStore::GetProperty(JsonPath path) {
 }
 
 const JsonValue& JsonStore::Restore(JsonPath path) {
-  Log::Warning("{}: the stored {} cannot be read; the built-in value is used", DataFileName, Spell(path));
+  LogUnreadable(path);
   return CopyFromTemplate(path);
+}
+
+void JsonStore::LogUnreadable(JsonPath path) const {
+  Log::Warning("{}: the stored {} cannot be read; the built-in value is used", DataFileName, Spell(path));
 }
 
 const JsonValue& JsonStore::CopyFromTemplate(JsonPath path) {
@@ -105,6 +109,7 @@ const JsonValue& JsonStore::Store(JsonPath path, JsonValue value) {
 JsonObject& JsonStore::LiveGroup(std::string_view key) {
   JsonValue* group = liveJsonData.Find(key);
   if (group == nullptr || !group->If<JsonObject>()) {
+    if (group != nullptr) LogUnreadable({key});
     const JsonValue* original = templateJsonData.Find(key);
     if (original == nullptr || !original->If<JsonObject>()) ThrowBadTemplate({key});
     group = &liveJsonData.Set(key, *original);

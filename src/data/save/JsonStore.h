@@ -1,5 +1,6 @@
 // A live JSON object of keys and groups of keys, backed by a template that ships with the game. What the live
-// object lacks, or holds in a form that cannot be read, is taken from the template and kept.
+// object lacks, or holds in a form that cannot be read, is taken from the template and kept. A value or a
+// group that cannot be read is logged.
 #pragma once
 
 #include <optional>
@@ -98,6 +99,7 @@ class JsonStore {
 
   const JsonValue& Store(JsonPath path, JsonValue value);
   const JsonValue& Restore(JsonPath path);
+  void LogUnreadable(JsonPath path) const;
   const JsonValue& CopyFromTemplate(JsonPath path);
   JsonObject& LiveGroup(std::string_view key);
   [[noreturn]] void ThrowBadTemplate(JsonPath path) const;
