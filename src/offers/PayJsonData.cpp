@@ -171,10 +171,12 @@ void PayJsonData::SetLevelsArrayToShow(const Entry& gift, const std::vector<int>
   SetProperty(gift.name, "LevelToShow", TextCodec::Join(levels));
 }
 
+// "300*120" is 300 by 120 by 1, and "300*120*5" is 5 deep.
 Vec3 PayJsonData::GetNowBuyOnClickArea(PayType payType) {
-  const auto size =
-      ReadText({EnumName(payType), "NowBuyOnClickArea"}, AtLeast<float>(2, TextCodec::kPartSeparator));
-  return {size[0], size[1], 1};
+  const auto size = ReadText({EnumName(payType), "NowBuyOnClickArea"}, [](const std::string& text) {
+    return AtLeast<float>(3, TextCodec::kPartSeparator)(text + TextCodec::kPartSeparator + "1");
+  });
+  return {size[0], size[1], size[2]};
 }
 
 Color PayJsonData::ReadColor(JsonPath path) {

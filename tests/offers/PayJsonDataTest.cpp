@@ -68,6 +68,18 @@ TEST_F(Gifts, AValueOutOfFormIsBuiltIn) {
   EXPECT_EQ(gifts.GetNowBuyOnClickArea(kGift).x, 300);
 }
 
+TEST_F(Gifts, TheBuyAreaIsWideAndHighAndOneDeepUnlessItSaysSo) {
+  PayJsonData gifts;
+  const Vec3 builtIn(300, 120, 1);
+  const std::vector<std::pair<JsonValue, Vec3>> cases = {
+      {"80*40", {80, 40, 1}}, {"80*40*5", {80, 40, 5}}, {"80*40*5*9", {80, 40, 5}}, {"80", builtIn},
+      {80, builtIn},          {"80*x", builtIn},        {"80*40*", builtIn},        {"", builtIn}};
+  for (const auto& [stored, area] : cases) {
+    gifts.SetProperty("CoinGift", "NowBuyOnClickArea", stored);
+    EXPECT_EQ(gifts.GetNowBuyOnClickArea(kGift), area) << stored.ToText();
+  }
+}
+
 TEST_F(Gifts, AnUpdateChangesKnownKeysAtTheNextLoad) {
   PayJsonData gifts;
   EXPECT_EQ(Json::DeserializeObject(*FileTool::ReadFile("LiBaoBai", true)), std::nullopt);
