@@ -2,6 +2,7 @@
 // throws for a malformed cell and logs an error for a missing one; either fails the test.
 #include <set>
 
+#include "data/enums/AchievementType.h"
 #include "data/enums/GameLevelModel.h"
 #include "data/enums/PropType.h"
 #include "data/save/PlayerData.h"
@@ -188,6 +189,8 @@ TEST(ShippedData, EveryKeyOfEveryGiftConfigurationReads) {
       SCOPED_TRACE(EnumName(version) + " " + EnumName(offer));
       EXPECT_EQ(PayData::Instance().GetPayType(offer), offer);
       gifts.SetIsActivedState(offer, true);  // or its levels would not be read
+      ExpectRows<LevelData>(gifts.GetLevelsArrayToShow(offer).value());
+      ExpectRows<SignInData>(gifts.GetSignInDaysToShow(offer));
       ExpectSprite(gifts.GetGiftItemsIconArr(offer));
       ExpectSprite(gifts.GetPropsCostIcon(offer));
       ExpectSprite(gifts.GetCloseBtSprite(offer));
@@ -218,6 +221,7 @@ TEST(ShippedData, TheSaveTemplateHoldsEveryKey) {
   for (const UIGuideType step : EnumValues<UIGuideType>()) EXPECT_TRUE(p.GetUIGuideState(step));
   ExpectRows<ModelData>(p.GetModelState());
   EXPECT_THAT(p.GetModelState(), Contains(p.GetSelectedModel()));
+  ForEachRow<ModelData>([&](const ModelData& /*heroes*/, int hero) { p.GetManJiPercent(hero); });
   Read(p.GetSelectedLevel(), p.GetCurrentChallengeLevel(), p.GetLevelStarState(), p.GetLevelMissionState(),
        p.GetLevePlayCount(), p.GetEachLevelFailCount(), p.GetWuJinHighestScroe(), p.GetGameMode(),
        p.GetIsUnlockWuJinState(), p.GetNewPlayerState(), p.GetSelectedModel(), p.GetSelectModelIsTestDrive(),
@@ -323,7 +327,14 @@ TEST(ShippedData, RewardsNameWhatExists) {
   }
   EXPECT_EQ(ShopData::Instance().GetIndex(PayType::MultiCoin), 3);
 
-  READ_ROWS(AchievementData, ExpectRewards(t.GetRewardIdArr(id), t.GetRewardCountArr(id)));
+  ForEachRow<AchievementData>([](const AchievementData& achievements, int id) {
+    ExpectRewards(achievements.GetRewardIdArr(id), achievements.GetRewardCountArr(id));
+    const int check = achievements.GetCheckType(id);
+    EXPECT_THAT(EnumValues<AchievementType>(), Contains(AchievementType(check))) << "CheckType " << check;
+  });
+  ForEachRow<CommonGiftAwardData>([](const CommonGiftAwardData& gifts, int id) {
+    EXPECT_EQ(gifts.GetAwardType(id).size(), gifts.GetAwardCount(id).size());
+  });
   READ_ROWS(ClearanceRedPaperData, ExpectRewards(t.GetAwardType(id), t.GetAwardCount(id)),
             ExpectRows<LevelData>({TextCodec::Parse<int>(t.GetTargetLevel(id))}));
   READ_ROWS(GamePlayingActivityData, ExpectRows<RewardData>({t.GetAwardType(id)}));
