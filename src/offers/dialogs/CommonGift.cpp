@@ -39,6 +39,7 @@ constexpr Vec3 kHandStart{173, -270, 0};
 constexpr float kButtonSwell = 1.1F;
 constexpr float kButtonSwellSeconds = 0.1F;
 
+constexpr float kGiftSwell = 1.12F;
 constexpr float kFirstBeatSeconds = 0.6F;
 constexpr float kShortBeatSeconds = 0.1F;
 constexpr float kBeatQuickening = 0.03F;
@@ -184,7 +185,7 @@ void CommonGift::StartMotions() {
       .Loops(Tween::kForever, Loop::Yoyo);
 
   giftTran->SetLocalScale(1);
-  Beat(true);
+  Beat(false);
 
   btnTRan->SetLocalScale(1);
   Tween::ScaleTo(*btnTRan, kButtonSwell, kButtonSwellSeconds)
@@ -193,13 +194,16 @@ void CommonGift::StartMotions() {
   Shake();
 }
 
-// Every second beat is heard, and each is shorter than the last.
-void CommonGift::Beat(bool endsWithSound) {
-  heartbeat = Tween::ScaleTo(*giftTran, 1, giftAnimTime).Ease(Ease::Linear).OnComplete([this, endsWithSound] {
-    if (giftAnimTime > kShortBeatSeconds) giftAnimTime -= kBeatQuickening;
-    if (endsWithSound) AudioManger::Instance().PlaySound(SoundName::CommonGift);
-    Beat(!endsWithSound);
-  });
+// The gift rests for a first step, then swells with a heard beat and settles on the step after it, each
+// step a little shorter than the last.
+void CommonGift::Beat(bool swells) {
+  heartbeat = Tween::ScaleTo(*giftTran, swells ? kGiftSwell : 1, giftAnimTime)
+                  .Ease(Ease::Linear)
+                  .OnComplete([this, swells] {
+                    if (giftAnimTime > kShortBeatSeconds) giftAnimTime -= kBeatQuickening;
+                    if (!swells) AudioManger::Instance().PlaySound(SoundName::CommonGift);
+                    Beat(!swells);
+                  });
 }
 
 void CommonGift::Shake() {
