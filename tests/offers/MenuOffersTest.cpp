@@ -1,4 +1,5 @@
 #include <map>
+#include <span>
 
 #include "data/edition/PlatformSetting.h"
 #include "data/save/FileTool.h"
@@ -10,6 +11,7 @@
 namespace brakkovar {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using Purse = std::map<ItemType, int>;
@@ -189,13 +191,41 @@ TEST_F(MenuOffers, TheCommonGiftShowsItsPriceAtTheTenthTapAndIsTakenAtTheElevent
   EXPECT_EQ(TextOf(CommonGift, kPrice), "");
   EXPECT_NEAR(NodeOf(CommonGift, "Meter/Charge").GetComponent<Mask>()->size->y, 40.6, 0.1);
   TapChest(1);
-  EXPECT_EQ(TextOf(CommonGift, kPrice), "0usdFour-Star Pack并开启大量游戏礼包");
+  EXPECT_EQ(TextOf(CommonGift, kPrice), "Free: Four-Star Pack, plus more gifts inside");
   EXPECT_EQ(game.Run("key Return; dialog"), "CommonGiftAward\n");
 
   PlayerData stored;
   EXPECT_TRUE(stored.GetCommonGiftIsBuy());
   EXPECT_EQ(stored.GetItemNum(ItemType::Jewel), expected.at(ItemType::Jewel));
   EXPECT_EQ(game.Run("wait 11; tap GetButton; wait 0.5; dialog"), "MainInterface\n");
+}
+
+TEST_F(MenuOffers, TheCommonGiftRestsAndThenBeatsFasterAndFaster) {
+  Boot();
+  Dialogs().ShowModule(CommonGift);
+  const Node& gift = NodeOf(CommonGift, "Showcase/Gift");
+  std::vector<float> scales;  // one a frame
+  while (scales.size() * kFrameSeconds < 3.5) {
+    game.RunFrames(1);
+    scales.push_back(gift.LocalScale().x);
+  }
+  EXPECT_THAT(std::span(scales).first(16), Each(1.0F));
+
+  std::vector<double> peaks;  // seconds after opening
+  float settled = 1;          // since the last peak
+  for (size_t i = 1; i + 1 < scales.size(); ++i) {
+    settled = std::min(settled, scales[i]);
+    if (scales[i] > scales[i - 1] && scales[i] >= scales[i + 1]) {
+      EXPECT_NEAR(scales[i], 1.12, 0.01);
+      EXPECT_NEAR(settled, 1, 0.01);
+      peaks.push_back(static_cast<double>(i + 1) * kFrameSeconds);
+      settled = scales[i];
+    }
+  }
+  ASSERT_EQ(peaks.size(), 3);
+  EXPECT_NEAR(peaks[0], 0.6 + 0.57, 0.1);
+  // Four steps, each 0.03 s shorter than the one before.
+  EXPECT_NEAR(peaks[2] - peaks[1], peaks[1] - peaks[0] - 0.12, 0.03);
 }
 
 TEST_F(MenuOffers, ACommonGiftWithAFlagSetsItInPlaceOfItsContents) {

@@ -6,12 +6,12 @@
 #include "data/edition/PlatformSetting.h"
 #include "data/save/PlayerData.h"
 #include "data/services/AudioManger.h"
-#include "data/tables/PayData.h"
 #include "engine/core/Time.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/sprites/Mask.h"
 #include "offers/BriefingOffers.h"
 #include "offers/PayJsonData.h"
+#include "offers/PayUIConfigurator.h"
 #include "ui/text/GlyphonTextMesh.h"
 #include "ui/widgets/ProgressBars.h"
 
@@ -39,6 +39,7 @@ constexpr Vec3 kHandStart{173, -270, 0};
 constexpr float kButtonSwell = 1.1F;
 constexpr float kButtonSwellSeconds = 0.1F;
 
+constexpr float kGiftSwell = 1.12F;
 constexpr float kFirstBeatSeconds = 0.6F;
 constexpr float kShortBeatSeconds = 0.1F;
 constexpr float kBeatQuickening = 0.03F;
@@ -65,7 +66,9 @@ void CommonGift::Init() {
   Reset();
   giftRestPos = giftTran->LocalPosition();
   commonGiftType = PlayerData::Instance().GetCommonGiftType();
-  chargingInfo->SetText(fmt::format("{}usd{}并开启大量游戏礼包", PayData::Instance().GetCost(commonGiftType),
+  // The reward dialog that follows the purchase hands over gifts of its own.
+  chargingInfo->SetText(fmt::format("{}: {}, plus more gifts inside",
+                                    PayUIConfigurator::PriceText(commonGiftType),
                                     PayJsonData::Instance().GetGiftTitle(commonGiftType)));
   PlaceForCarrier();
 }
@@ -182,7 +185,7 @@ void CommonGift::StartMotions() {
       .Loops(Tween::kForever, Loop::Yoyo);
 
   giftTran->SetLocalScale(1);
-  Beat(true);
+  Beat(false);
 
   btnTRan->SetLocalScale(1);
   Tween::ScaleTo(*btnTRan, kButtonSwell, kButtonSwellSeconds)
@@ -191,13 +194,16 @@ void CommonGift::StartMotions() {
   Shake();
 }
 
-// Every second beat is heard, and each is shorter than the last.
-void CommonGift::Beat(bool endsWithSound) {
-  heartbeat = Tween::ScaleTo(*giftTran, 1, giftAnimTime).Ease(Ease::Linear).OnComplete([this, endsWithSound] {
-    if (giftAnimTime > kShortBeatSeconds) giftAnimTime -= kBeatQuickening;
-    if (endsWithSound) AudioManger::Instance().PlaySound(SoundName::CommonGift);
-    Beat(!endsWithSound);
-  });
+// The gift rests for a first step, then swells with a heard beat and settles on the step after it, each
+// step a little shorter than the last.
+void CommonGift::Beat(bool swells) {
+  heartbeat = Tween::ScaleTo(*giftTran, swells ? kGiftSwell : 1, giftAnimTime)
+                  .Ease(Ease::Linear)
+                  .OnComplete([this, swells] {
+                    if (giftAnimTime > kShortBeatSeconds) giftAnimTime -= kBeatQuickening;
+                    if (!swells) AudioManger::Instance().PlaySound(SoundName::CommonGift);
+                    Beat(!swells);
+                  });
 }
 
 void CommonGift::Shake() {

@@ -38,7 +38,7 @@ class CommonGift : public Dialog<CommonGift> {
   Routine Countdown();
   Routine FlashTapMarker();
   void StartMotions();
-  void Beat(bool endsWithSound);
+  void Beat(bool swells);
   void Shake();
 
   Ref<Node> leftTran;
