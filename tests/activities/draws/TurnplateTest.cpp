@@ -32,6 +32,10 @@ class TurnplateTest : public PrizeJourney {
     return nearest->Find("Icon")->GetComponent<Sprite>()->SpriteName();
   }
 
+  static bool SpinLooksOn() {
+    return Part("Wheel/StartButton").GetComponent<Sprite>()->SharedMaterial() == nullptr;
+  }
+
   // Slot 1 is worth 5 of phone credit, and the server takes part.
   void OpenWheelWithServer() {
     std::string table = "Id,AwardCount,SpriteName,ItemType,AwardName,Probability";
@@ -82,12 +86,14 @@ TEST_F(TurnplateTest, TheRemotePlaysItAndCannotLeaveBeforeThePrizeIsTaken) {
   EXPECT_EQ(Save().GetUseTurnplateTime(), 1);
 }
 
-TEST_F(TurnplateTest, ASpinTakesNoMoreScoreThanIsHeldAndOneThatIsNotReadyOnlyHints) {
+TEST_F(TurnplateTest, ASpinTakesNoMoreScoreThanIsHeldAndOneThatIsNotReadyLooksOffAndOnlyHints) {
   Save().SetItemNum(ItemType::Score, 25000);
   OpenWheel();
+  EXPECT_TRUE(SpinLooksOn());
   const char* spin = "tap StartButton; until TurnplateAward; tap GetButton; wait 0.5";
   game.Run(spin);
   EXPECT_EQ(Held(ItemType::Score), 5000);
+  EXPECT_FALSE(SpinLooksOn());
 
   game.Run("tap StartButton; wait 0.6; tap StartButton; wait 0.6");
   EXPECT_TRUE(Shows("Hint"));
@@ -96,6 +102,7 @@ TEST_F(TurnplateTest, ASpinTakesNoMoreScoreThanIsHeldAndOneThatIsNotReadyOnlyHin
   EXPECT_EQ(Held(ItemType::Score), 5000);
 
   game.Wait(TurnplateJsonData::Instance().GetIntervalTime());
+  EXPECT_TRUE(SpinLooksOn());
   game.Run(spin);
   EXPECT_EQ(Held(ItemType::Score), 0);
 }
