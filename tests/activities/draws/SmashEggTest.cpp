@@ -42,9 +42,15 @@ TEST_F(SmashEggTest, ADayOfSmashesByTapAndByRemote) {
   EXPECT_EQ(BadgeOf("SmashEggButton"), "");
 }
 
-TEST_F(SmashEggTest, ASmashThatIsReadyAtOnceWaitsForTheHammer) {
+TEST_F(SmashEggTest, ASmashStartsFromAWholeEggAndOneThatIsReadyAtOnceWaitsForTheHammer) {
   OpenEgg("0");
-  game.Run("tap StartButton; tap StartButton; key Escape; until AwardItemBox 2; tap GetButton; wait 3");
+  for (const char* left : {"Stage/HalfEgg", "Stage/Effect"}) Part(left).SetActive(true);
+  Part("Stage/FullEgg").SetActive(false);
+  game.Run("tap StartButton; wait 0.5");
+  EXPECT_TRUE(Shows("Stage/FullEgg") && Shows("Stage/Hammer"));
+  EXPECT_FALSE(Shows("Stage/HalfEgg") || Shows("Stage/Effect"));
+
+  game.Run("tap StartButton; key Escape; until AwardItemBox 2; tap GetButton; wait 3");
   EXPECT_EQ(Held(ItemType::Pear), 7);
   EXPECT_EQ(Save().GetUseSmashTime(), 1);
   game.Run("key Escape; until MainInterface 0");
