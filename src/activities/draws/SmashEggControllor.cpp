@@ -110,6 +110,7 @@ void SmashEggControllor::SmashEggOnCick() {
 
 Routine SmashEggControllor::Smash() {
   isSmashing = true;
+  ShowWholeEgg();
   hammerGO->GetNode().SetActive(true);
   hammerGO->Play();
   co_await Seconds(HammerSwing::kSeconds);

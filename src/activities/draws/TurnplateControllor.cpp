@@ -15,10 +15,12 @@
 #include "data/tables/TurnplateData.h"
 #include "engine/core/Time.h"
 #include "engine/sprites/Button.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/tween/Tween.h"
 #include "menus/MainInterfaceControllor.h"
 #include "offers/GiftPackageControllor.h"
 #include "ui/input/PublicSceneObject.h"
+#include "ui/text/GlyphonTextMesh.h"
 
 namespace brakkovar {
 namespace {
@@ -58,10 +60,10 @@ TurnplateControllor::TurnplateControllor()
 
 void TurnplateControllor::Describe(Fields& fields) {
   Dialog::Describe(fields);
-  BRAK_FIELDS(fields, goCloseBtn, goStartTurnplateBt, goAddCoinBt, goHuaFeiCheckBt, goHistoricCheckBt,
-              tranTurnplateCircle, TurnplateCircleSprite, tranFlashPointContainer, TitleText, CurCoinText,
-              spinsLeftText, readyGlow, CoinLessHint, DescText, RovoRiDescText, LotteryWinnerDisplay,
-              BottomPart);
+  BRAK_FIELDS(fields, goCloseBtn, goStartTurnplateBt, spinLabel, offMaterial, offOutline, goAddCoinBt,
+              goHuaFeiCheckBt, goHistoricCheckBt, tranTurnplateCircle, TurnplateCircleSprite,
+              tranFlashPointContainer, TitleText, CurCoinText, spinsLeftText, readyGlow, CoinLessHint,
+              DescText, RovoRiDescText, LotteryWinnerDisplay, BottomPart);
   BRAK_ACTIONS(fields, StartTurnplateBtOnClick, CloseBtnOnClick, AddCoinBtOnClick, HuaFeiCheckBtOnClick,
                HistoricCheckBtOnClick);
 }
@@ -76,6 +78,7 @@ void TurnplateControllor::SetTurnTimes() {
 void TurnplateControllor::Init() {
   tranTurnplateCircle->AddPrizes();
   tranFlashPointContainer->AddLights();
+  onOutline = spinLabel->OutlineColor();
   for (const auto& button : {goHuaFeiCheckBt, goHistoricCheckBt}) {
     button->GetNode().SetActive(HasPhoneCreditSlot());
   }
@@ -104,6 +107,12 @@ void TurnplateControllor::ShowStatus(const std::string& status) {
   CurCoinText->SetText(status);
   spinsLeftText->SetText(cooldown.TriesLeft());
   readyGlow->SetActive(cooldown.IsReady());
+  ShowSpinButtonOn(cooldown.IsReady());
+}
+
+void TurnplateControllor::ShowSpinButtonOn(bool isOn) {
+  goStartTurnplateBt->GetComponent<Sprite>()->SetSharedMaterial(isOn ? nullptr : offMaterial);
+  spinLabel->SetOutlineColor(isOn ? onOutline : offOutline);
 }
 
 void TurnplateControllor::DressForEdition() {

@@ -5,6 +5,7 @@
 #include "activities/draws/DailyCooldown.h"
 #include "activities/draws/WheelDraw.h"
 #include "activities/prizes/PrizeClient.h"
+#include "engine/render/Material.h"
 #include "ui/dialogs/Dialog.h"
 
 namespace brakkovar {
@@ -41,6 +42,8 @@ class TurnplateControllor : public Dialog<TurnplateControllor> {
 
   void CheckCooldown();
   void ShowStatus(const std::string& status);
+  // While no spin is ready the spin button looks off, though a press still explains why nothing turns.
+  void ShowSpinButtonOn(bool isOn);
   void DressForEdition();
   void SetLocked(bool locked);
 
@@ -54,6 +57,10 @@ class TurnplateControllor : public Dialog<TurnplateControllor> {
 
   Ref<Button> goCloseBtn;
   Ref<Button> goStartTurnplateBt;
+  Ref<GlyphonTextMesh> spinLabel;
+  std::shared_ptr<Material> offMaterial;
+  Color offOutline;
+  Color onOutline;
   Ref<Button> goAddCoinBt;
   Ref<Button> goHuaFeiCheckBt;
   Ref<Button> goHistoricCheckBt;

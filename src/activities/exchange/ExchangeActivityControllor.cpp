@@ -43,10 +43,11 @@ void ExchangeActivityControllor::UpdateEggCount(int count) {
 }
 
 void ExchangeActivityControllor::SetTipsCount() {
+  ExchangeActivityData& exchange = ExchangeActivityData::Instance();
   const int eggs = PlayerData::Instance().GetItemNum(ItemType::ColorEgg);
-  const auto count =
-      std::ranges::count_if(ExchangeActivityData::Instance().GetItemList(),
-                            [&](const auto& row) { return row.price < eggs && !row.isGet && row.rest > 0; });
+  const auto count = std::ranges::count_if(exchange.GetItemList(), [&](const auto& row) {
+    return exchange.CanExchange(row, eggs) && row.price < eggs && !row.isGet && row.rest > 0;
+  });
   MainInterfaceControllor::Instance()->SetExchangeActivityCount(static_cast<int>(count));
 }
 

@@ -26,6 +26,15 @@ int ExchangeActivityData::GetServerProbability(int index) const {
   return weights && index >= 0 && index < std::ssize(*weights) ? (*weights)[index] : 0;
 }
 
+bool ExchangeActivityData::IsOffered(const DataStruct& row) const {
+  return !row.isTrueGift || (GetActivityEnable() && GetServerProbability(row.awardId - 1) > 0);
+}
+
+bool ExchangeActivityData::CanExchange(const DataStruct& row, int eggs) const {
+  if (eggs < row.price) return false;
+  return !row.isTrueGift || (IsOffered(row) && row.rest > 0 && !row.isGet);
+}
+
 std::vector<ExchangeActivityData::DataStruct> ExchangeActivityData::GetItemList() {
   std::vector<DataStruct> rows;
   for (int awardId = 1; awardId <= kRowCount; ++awardId) rows.push_back(ReadRow(awardId));

@@ -32,6 +32,11 @@ class ExchangeActivityData : public MonoSingletonBase<ExchangeActivityData>, pub
   float GetProbability() const;
   // The server's weight for a row, counted from 0; without one it is 0.
   int GetServerProbability(int index) const;
+  // Game items always are; a real gift only while the server weighs its row.
+  bool IsOffered(const DataStruct& row) const;
+  // Whether the row's exchange button is active while so many eggs are held. The dialog and the badge
+  // both ask this, so that the badge never counts a row that cannot be taken.
+  bool CanExchange(const DataStruct& row, int eggs) const;
 
   std::string GetTimeString() { return ReadLenient<std::string>({"DataTime"}); }
   std::vector<DataStruct> GetItemList();

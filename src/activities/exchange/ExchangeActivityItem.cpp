@@ -12,11 +12,6 @@ namespace {
 
 constexpr std::string_view kRealGiftIcon = "giftbox_pay";
 
-bool IsOfferedByServer(int awardId) {
-  const ExchangeActivityData& exchange = ExchangeActivityData::Instance();
-  return exchange.GetActivityEnable() && exchange.GetServerProbability(awardId - 1) > 0;
-}
-
 }  // namespace
 
 BRAK_COMPONENT(ExchangeActivityItem);
@@ -28,10 +23,9 @@ void ExchangeActivityItem::Describe(Fields& fields) {
 
 void ExchangeActivityItem::SetData(const ExchangeActivityData::DataStruct& row) {
   data = row;
-  bool isActive = IsAffordable();
+  if (!ExchangeActivityData::Instance().IsOffered(data)) data.rest = 0;
+  const bool isActive = CanExchange();
   if (data.isTrueGift) {
-    if (!IsOfferedByServer(data.awardId)) data.rest = 0;
-    isActive = isActive && data.rest > 0 && !data.isGet;
     grayBtnText->SetText(data.isGet ? "已领取" : "未能领取");
     tile->SetPrize(kRealGiftIcon);
   } else {
@@ -44,12 +38,13 @@ void ExchangeActivityItem::SetData(const ExchangeActivityData::DataStruct& row) 
   restText->SetText(data.rest);
 }
 
-bool ExchangeActivityItem::IsAffordable() const {
-  return PlayerData::Instance().GetItemNum(ItemType::ColorEgg) >= data.price;
+bool ExchangeActivityItem::CanExchange() const {
+  return ExchangeActivityData::Instance().CanExchange(data,
+                                                      PlayerData::Instance().GetItemNum(ItemType::ColorEgg));
 }
 
 void ExchangeActivityItem::OnClick() {
-  if (!IsAffordable()) return;
+  if (!CanExchange()) return;
   PlayClickSound();
   if (data.isTrueGift) {
     PhoneNumberInputControllor::Ask(*this, [this] { InPutCallBack(); });

@@ -20,7 +20,7 @@ class ExchangeActivityItem : public Component {
   void Describe(Fields& fields) override;
 
  private:
-  bool IsAffordable() const;
+  bool CanExchange() const;
   void ExchangeForItems() const;
 
   Ref<GlyphonTextMesh> titleText;

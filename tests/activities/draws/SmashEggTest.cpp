@@ -1,4 +1,6 @@
 #include "activities/PrizeJourney.h"
+#include "engine/platform/Calendar.h"
+#include "engine/scene/World.h"
 
 namespace brakkovar {
 namespace {
@@ -17,6 +19,15 @@ class SmashEggTest : public PrizeJourney {
     EXPECT_EQ(BadgeOf("SmashEggButton"), "1");
     game.Run("tap SmashEggButton; wait 0.5");
   }
+
+  // The player leaves the game, and comes back to it at another time.
+  static void ComeBackAt(DateTime moment) {
+    World::Get().NotifyAppFocus(false);
+    Calendar::Set(moment);
+    World::Get().NotifyAppFocus(true);
+  }
+
+  void Smash() { game.Run("tap StartButton; until AwardItemBox 2; tap GetButton; wait 2"); }
 };
 
 TEST_F(SmashEggTest, ADayOfSmashesByTapAndByRemote) {
@@ -42,9 +53,43 @@ TEST_F(SmashEggTest, ADayOfSmashesByTapAndByRemote) {
   EXPECT_EQ(BadgeOf("SmashEggButton"), "");
 }
 
-TEST_F(SmashEggTest, ASmashThatIsReadyAtOnceWaitsForTheHammer) {
+TEST_F(SmashEggTest, OnlyALaterDateBringsNewSwingsAndSettingTheClockBackLengthensTheWait) {
+  Calendar::Set({2024, 12, 31, 22});
+  OpenEgg("0|60");
+  Smash();
+  const DateTime smashed = DateTime(Save().GetLastSmashRecoverLT());
+  ComeBackAt(smashed.AddSeconds(-3600));
+  game.Wait(1);
+  EXPECT_EQ(TextOf("Time"), "61:00");
+  EXPECT_TRUE(Shows("GrayButton"));
+  ComeBackAt(smashed.AddSeconds(60));
+  EXPECT_EQ(TextOf("Time"), "Smash Egg");
+  Smash();
+
+  for (const DateTime moment :
+       {DateTime(2024, 12, 31, 23, 59, 58), DateTime(2024, 12, 30), DateTime(2023, 12, 31)}) {
+    ComeBackAt(moment);
+    EXPECT_EQ(TextOf("Time"), "Come back tomorrow") << moment.ToString();
+    EXPECT_EQ(TextOf("SwingsLeft/Count"), "0");
+  }
+  EXPECT_EQ(BadgeOf("SmashEggButton"), "");
+  ComeBackAt({2025, 1, 1});
+  EXPECT_EQ(TextOf("Time"), "Smash Egg");
+  EXPECT_EQ(TextOf("SwingsLeft/Count"), "2");
+  EXPECT_EQ(BadgeOf("SmashEggButton"), "1");
+  EXPECT_EQ(Save().GetUseSmashTime(), 0);
+  EXPECT_THAT(Save().GetLastSmashDate(), testing::StartsWith("2025-01-01"));
+}
+
+TEST_F(SmashEggTest, ASmashStartsFromAWholeEggAndOneThatIsReadyAtOnceWaitsForTheHammer) {
   OpenEgg("0");
-  game.Run("tap StartButton; tap StartButton; key Escape; until AwardItemBox 2; tap GetButton; wait 3");
+  for (const char* left : {"Stage/HalfEgg", "Stage/Effect"}) Part(left).SetActive(true);
+  Part("Stage/FullEgg").SetActive(false);
+  game.Run("tap StartButton; wait 0.5");
+  EXPECT_TRUE(Shows("Stage/FullEgg") && Shows("Stage/Hammer"));
+  EXPECT_FALSE(Shows("Stage/HalfEgg") || Shows("Stage/Effect"));
+
+  game.Run("tap StartButton; key Escape; until AwardItemBox 2; tap GetButton; wait 3");
   EXPECT_EQ(Held(ItemType::Pear), 7);
   EXPECT_EQ(Save().GetUseSmashTime(), 1);
   game.Run("key Escape; until MainInterface 0");

@@ -1,6 +1,7 @@
 #include "activities/PrizeJourney.h"
 #include "activities/draws/TurnplateControllor.h"
 #include "activities/draws/TurnplateJsonData.h"
+#include "activities/draws/WheelDisc.h"
 #include "activities/prizes/PrizeServer.h"
 #include "data/tables/TurnplateData.h"
 #include "engine/sprites/Sprite.h"
@@ -32,20 +33,38 @@ class TurnplateTest : public PrizeJourney {
     return nearest->Find("Icon")->GetComponent<Sprite>()->SpriteName();
   }
 
-  // Slot 1 is worth 5 of phone credit, and the server takes part.
-  void OpenWheelWithServer() {
+  static float DiscAngle() {
+    return TurnplateControllor::Instance()->GetNode().Find("Wheel/Disc")->GetComponent<WheelDisc>()->Angle();
+  }
+
+  static bool SpinLooksOn() {
+    return Part("Wheel/StartButton").GetComponent<Sprite>()->SharedMaterial() == nullptr;
+  }
+
+  // The server takes part and answers every request with `reply`. The wheel's own weights draw slot 0.
+  void OpenWheelWithServer(std::string reply) {
+    TurnplateJsonData::Instance().SetProperty("IntervalTime", "0");
+    Rig(0);
+    server.emplace();
+    server->Serve(OnlineActivityData::Instance());
+    server->AnswerWith(std::move(reply));
+    OpenWheel();
+    TurnplateControllor::Instance()->Client().bActivityEnabled = true;
+  }
+
+  // Slot 1 is worth 5 of phone credit, and the server draws it.
+  void OpenWheelWithPhoneCredit() {
     std::string table = "Id,AwardCount,SpriteName,ItemType,AwardName,Probability";
     for (int row = 1; row <= WheelDraw::kSlotCount; ++row) {
       table += fmt::format("\r{},5,{},1", row, row == 2 ? "huafei_icon,HuaFei,Credit" : "coin_1,Coin,Coins");
     }
     OverrideAsset("Data/TurnplateData.csv", table);
-    TurnplateJsonData::Instance().SetProperty("IntervalTime", "0");
-    Rig(0);
-    server.emplace();
-    server->Serve(OnlineActivityData::Instance());
-    server->AnswerWith(R"({"UserEnabled": -1, "Probability": [0, 1]})");
-    OpenWheel();
-    TurnplateControllor::Instance()->Client().bActivityEnabled = true;
+    OpenWheelWithServer(R"({"UserEnabled": -1, "Probability": [0, 1]})");
+  }
+
+  // What a slot's item type holds.
+  static int HeldFor(int slot) {
+    return Save().GetItemNumByName(TurnplateData::Instance().GetItemType(slot));
   }
 
   std::optional<PrizeServer> server;
@@ -70,24 +89,81 @@ TEST_F(TurnplateTest, EverySlotPaysOnceWhatThePointerRestsOn) {
 }
 
 TEST_F(TurnplateTest, TheRemotePlaysItAndCannotLeaveBeforeThePrizeIsTaken) {
+  constexpr int kSlot = 5;
+  Rig(kSlot);
   Start();
+  const int before = HeldFor(kSlot);
   game.Run("press TurnplateButton; wait 1; key Return; key Return; key Escape");
   EXPECT_EQ(Current(), "Turnplate");
   EXPECT_EQ(game.Run("buttons"), "");
 
   game.Run("until TurnplateAward; wait 1; key Escape");
   EXPECT_EQ(Current(), "TurnplateAward");
-  game.Run("key Return; wait 1; key Escape");
+  game.Run("key Return; wait 1");
+  EXPECT_EQ(HeldFor(kSlot), before + TurnplateData::Instance().GetAwardCount(kSlot));
+  EXPECT_EQ(IconUnderPointer(), TurnplateData::Instance().GetSpriteName(kSlot));
+  game.Run("key Escape");
   EXPECT_EQ(Current(), "MainInterface");
   EXPECT_EQ(Save().GetUseTurnplateTime(), 1);
 }
 
-TEST_F(TurnplateTest, ASpinTakesNoMoreScoreThanIsHeldAndOneThatIsNotReadyOnlyHints) {
+TEST_F(TurnplateTest, TheDiscTurnsOnWhileTheServerIsSlowAndPaysOnceWhateverItAnswers) {
+  constexpr double kLongerThanASpin = 8;
+  constexpr int kServersSlot = 4;
+  constexpr int kOwnSlot = 1;
+  constexpr const char* kServersWeights = R"({"UserEnabled": -1, "Probability": [0, 0, 0, 0, 1]})";
+  TurnplateJsonData::Instance().SetProperty("TotalTime", 4);
+  OpenWheelWithServer(kServersWeights);
+  Rig(kOwnSlot);
+  const TurnplateData& table = TurnplateData::Instance();
+  const auto spinPaysOnce = [&](int slot, const std::function<void()>& meanwhile) {
+    const int before = HeldFor(slot);
+    game.Run("tap StartButton");
+    meanwhile();
+    server->FinishRequests();
+    game.Run("until TurnplateAward 10; tap GetButton; wait 0.5");
+    server->FinishRequests();
+    game.Wait(2);
+    EXPECT_EQ(Current(), "Turnplate");
+    EXPECT_EQ(HeldFor(slot), before + table.GetAwardCount(slot));
+    EXPECT_EQ(IconUnderPointer(), table.GetSpriteName(slot));
+  };
+
+  server->Hold();
+  spinPaysOnce(kServersSlot, [&] {
+    server->AwaitRequests(1);
+    // On game time alone, which keeps the transfer well within its limit.
+    RunSeconds(kLongerThanASpin);
+    EXPECT_EQ(Current(), "Turnplate");
+    const float angle = DiscAngle();
+    RunFrames(1);
+    EXPECT_NE(DiscAngle(), angle);
+    EXPECT_EQ(game.Run("buttons"), "");
+    server->Release();
+  });
+
+  const std::pair<const char*, std::function<void()>> failures[] = {
+      {"garbage", [&] { server->AnswerWith("<html>\xff"); }},
+      {"error", [&] { server->AnswerWith(kServersWeights, 500); }},
+      {"refused", [&] { server->Stop(); }}};
+  for (const auto& [failure, fail] : failures) {
+    SCOPED_TRACE(failure);
+    fail();
+    spinPaysOnce(kOwnSlot, [] {});
+  }
+  EXPECT_EQ(Save().GetUseTurnplateTime(), 4);
+  const auto requests = server->Requests();
+  EXPECT_EQ(std::ranges::count(requests, "PostAwardInfoUrl", &PrizeServer::Request::path), 3);
+}
+
+TEST_F(TurnplateTest, ASpinTakesNoMoreScoreThanIsHeldAndOneThatIsNotReadyLooksOffAndOnlyHints) {
   Save().SetItemNum(ItemType::Score, 25000);
   OpenWheel();
+  EXPECT_TRUE(SpinLooksOn());
   const char* spin = "tap StartButton; until TurnplateAward; tap GetButton; wait 0.5";
   game.Run(spin);
   EXPECT_EQ(Held(ItemType::Score), 5000);
+  EXPECT_FALSE(SpinLooksOn());
 
   game.Run("tap StartButton; wait 0.6; tap StartButton; wait 0.6");
   EXPECT_TRUE(Shows("Hint"));
@@ -96,6 +172,7 @@ TEST_F(TurnplateTest, ASpinTakesNoMoreScoreThanIsHeldAndOneThatIsNotReadyOnlyHin
   EXPECT_EQ(Held(ItemType::Score), 5000);
 
   game.Wait(TurnplateJsonData::Instance().GetIntervalTime());
+  EXPECT_TRUE(SpinLooksOn());
   game.Run(spin);
   EXPECT_EQ(Held(ItemType::Score), 0);
 }
@@ -114,7 +191,7 @@ TEST_F(TurnplateTest, TheBadgeFollowsTheCooldownAndTheScore) {
 }
 
 TEST_F(TurnplateTest, PhoneCreditIsReportedOnlyOnceThereIsANumber) {
-  OpenWheelWithServer();
+  OpenWheelWithPhoneCredit();
   const auto spin = [&] {
     game.Run("wait 0.5; tap StartButton; until TurnplateAward");
     EXPECT_FALSE(Shows("Stage/Caption/Count"));
@@ -140,7 +217,7 @@ TEST_F(TurnplateTest, PhoneCreditIsReportedOnlyOnceThereIsANumber) {
 }
 
 TEST_F(TurnplateTest, ThePlainEditionAsksNoServer) {
-  OpenWheelWithServer();
+  OpenWheelWithPhoneCredit();
   game.Run("host SetPayVersionType 2; wait 0.1; open Turnplate");
   EXPECT_FALSE(Shows("Panel/BottomPart"));
   game.Run("tap StartButton; until TurnplateAward; tap GetButton; wait 1");

@@ -23,6 +23,13 @@ class ExchangeTest : public PrizeJourney {
     Start();
     game.Run("tap ExchangeButton; wait 0.5");
   }
+
+  static void OfferTheRealGift() {
+    PrizeClient& client = ExchangeActivityData::Instance().Client();
+    client.bActivityEnabled = true;
+    client.AnalyzeJsonData(R"({"UserEnabled": -1, "Probability": [0, 1]})",
+                           PrizeClient::UrlType::GetUserStateUrl);
+  }
 };
 
 TEST_F(ExchangeTest, ItemsAreExchangedByTapAndByRemoteDownToTheLastEgg) {
@@ -40,11 +47,21 @@ TEST_F(ExchangeTest, ItemsAreExchangedByTapAndByRemoteDownToTheLastEgg) {
   EXPECT_EQ(game.Run("buttons"), "ExchangeActivity/CloseButton\n");
 }
 
-TEST_F(ExchangeTest, TheBadgeCountsPricesBelowTheEggsHeldAlsoWhenTheyAreWonElsewhere) {
+TEST_F(ExchangeTest, TheBadgeCountsWhatCanBeTakenWithAnEggLeftAlsoWhenEggsAreWonElsewhere) {
   OpenExchange(5);
   EXPECT_EQ(BadgeOf("ExchangeButton"), "");
   game.Run("key Escape; wait 1");
   Save().AddItemNum(ItemType::ColorEgg, 3);
+  EXPECT_EQ(BadgeOf("ExchangeButton"), "1");
+
+  // The real gift is greyed until the server offers it, and once it is claimed.
+  Save().AddItemNum(ItemType::ColorEgg, 12);
+  EXPECT_EQ(BadgeOf("ExchangeButton"), "1");
+  OfferTheRealGift();
+  game.Run("tap ExchangeButton; wait 0.5");
+  EXPECT_EQ(BadgeOf("ExchangeButton"), "2");
+  game.Run("tap Item2/BuyButton; tap Field; type 13800138000; tap SureButton; wait 0.5");
+  EXPECT_EQ(Held(ItemType::ColorEgg), 12);
   EXPECT_EQ(BadgeOf("ExchangeButton"), "1");
 }
 
@@ -60,9 +77,7 @@ TEST_F(ExchangeTest, ARealGiftIsClaimedOnceForAPhoneNumber) {
   PrizeServer server;
   ExchangeActivityData& state = ExchangeActivityData::Instance();
   server.Serve(state);
-  state.Client().bActivityEnabled = true;
-  state.Client().AnalyzeJsonData(R"({"UserEnabled": -1, "Probability": [0, 1]})",
-                                 PrizeClient::UrlType::GetUserStateUrl);
+  OfferTheRealGift();
   OpenExchange(20);
 
   game.Run("tap Item2/BuyButton; tap CloseButton; wait 0.5");
