@@ -63,6 +63,11 @@ TEST(Preferences, AreReadFromAndWrittenToAPrivateFile) {
   EXPECT_EQ(fs::status(DataFolder::Path()).permissions(), fs::perms::owner_all);
 }
 
+TEST(DataFolder, IsMadePrivateAlsoWhenItWasNot) {
+  fs::permissions(DataFolder::Path(), fs::perms::owner_all | fs::perms::group_all | fs::perms::others_exec);
+  EXPECT_EQ(fs::status(DataFolder::Path()).permissions(), fs::perms::owner_all);
+}
+
 TEST(Preferences, ADamagedFileIsStartedAfresh) {
   WriteFileAtomically(DataFolder::Path() + "prefs.json", "[1, 2");
   EXPECT_FALSE(Preferences::Has("token"));
