@@ -9,7 +9,9 @@
 namespace brakkovar {
 namespace {
 
+using testing::Field;
 using testing::HasSubstr;
+using testing::Throws;
 using testing::ThrowsMessage;
 
 TEST(Driver, RunsAScriptAndShootsWhatTheCameraSees) {
@@ -41,6 +43,10 @@ TEST(Driver, AFailedCommandSaysWhichAndWhy) {
     const auto run = [&game, line = command] { game.Run(line); };
     EXPECT_THAT(run, ThrowsMessage<CommandError>(HasSubstr(complaint)));
   }
+  const std::string stats = game.Run("stats");
+  EXPECT_THAT([&] { game.Run("stats; stats; fly; stats"); },
+              Throws<CommandError>(Field(&CommandError::printed, stats + stats)));
+  EXPECT_EQ(game.Run("stats"), stats);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <numeric>
 
+#include "driver/OnScreen.h"
 #include "engine/render/Graphics.h"
 
 namespace brakkovar {
@@ -25,6 +26,7 @@ Recording::Recording(Driver& game, Engine::Draw draw) : game(game), previous(gam
 }
 
 void Recording::RunFrame(Engine::Draw draw) {
+  behindPage.push_back(IsLoading());
   const auto start = std::chrono::steady_clock::now();
   Engine::RunFrame(Driver::kFrameSeconds, draw);
   if (draw == Engine::Draw::Yes) Graphics::Finish();
@@ -38,6 +40,14 @@ double Recording::PacedSeconds() const {
   double seconds = 0;
   for (const double frame : milliseconds) seconds += std::max(frame / 1000, Driver::kFrameSeconds);
   return seconds;
+}
+
+double Recording::LongestBehindPage() const {
+  double longest = 0;
+  for (std::size_t i = 0; i < milliseconds.size(); ++i) {
+    if (behindPage[i]) longest = std::max(longest, milliseconds[i]);
+  }
+  return longest;
 }
 
 double Percentile(std::vector<double> samples, double share) {

@@ -17,10 +17,13 @@ class Recording {
 
   // How long the frames would have taken in a window, where none is shorter than a thirtieth of a second.
   double PacedSeconds() const;
+  // The longest of the frames that began with the loading page up: a long one freezes its bar.
+  double LongestBehindPage() const;
 
   std::vector<double> milliseconds;
   std::vector<double> triangles;
   std::vector<double> drawCalls;
+  std::vector<bool> behindPage;
 
  private:
   void RunFrame(Engine::Draw draw);

@@ -34,6 +34,12 @@ void ReportFrames(std::string_view what, const Recording& frames) {
                            Percentile(frames.drawCalls, 1)));
 }
 
+// A change of scene, and its longest frame: for that long the loading page's bar stands still.
+void ReportLoading(std::string_view what, const Recording& frames, double setUpSeconds = 0) {
+  Report(what, fmt::format("{:.2f} s, longest frame behind the page {:.0f} ms",
+                           setUpSeconds + frames.PacedSeconds(), frames.LongestBehindPage()));
+}
+
 // A player who is past the tutorial and has signed in today.
 void PrepareSave(Driver& game) {
   PlayerData& save = PlayerData::Instance();
@@ -65,7 +71,7 @@ void Launch(Driver& game) {
 
   const Recording frames(game, Draw::Yes);
   std::ignore = game.Until(std::not_fn(IsLoading), 30);
-  Report("launch to main screen", fmt::format("{:.2f} s", setUp.count() + frames.PacedSeconds()));
+  ReportLoading("launch to main screen", frames, setUp.count());
 }
 
 void Menus(Driver& game) {
@@ -99,7 +105,7 @@ void Races(Driver& game) {
       const Recording frames(game, Draw::Yes);
       LoadLevel(game, level);
       game.RunFrames(1);
-      Report(fmt::format("level {}: loading", level), fmt::format("{:.2f} s", frames.PacedSeconds()));
+      ReportLoading(fmt::format("level {}: loading", level), frames);
     }
     game.Run("go");
     {

@@ -20,6 +20,9 @@ class Driver;
 class CommandError : public std::runtime_error {
  public:
   using runtime_error::runtime_error;
+
+  // What the commands before it printed, so that it need not be lost with them.
+  std::string printed;
 };
 
 // The words of a command, taken from the front. Asking for what is not there throws.

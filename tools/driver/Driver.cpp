@@ -28,6 +28,16 @@ Driver::~Driver() {
 std::string Driver::Run(std::string_view script) {
   // A command may itself run commands.
   std::string outer = std::exchange(printed, {});
+  try {
+    RunLines(script);
+  } catch (CommandError& error) {
+    error.printed.insert(0, std::exchange(printed, std::move(outer)));
+    throw;
+  }
+  return std::exchange(printed, std::move(outer));
+}
+
+void Driver::RunLines(std::string_view script) {
   for (std::string_view line : Split(script, '\n')) {
     if (Trim(line).starts_with('#')) continue;
     for (std::size_t end = line.find("; "); end != std::string_view::npos; end = line.find("; ")) {
@@ -36,7 +46,6 @@ std::string Driver::Run(std::string_view script) {
     }
     RunCommand(Trim(line));
   }
-  return std::exchange(printed, std::move(outer));
 }
 
 void Driver::RunCommand(std::string_view line) {
@@ -48,7 +57,10 @@ void Driver::RunCommand(std::string_view line) {
     command.run(*this, arguments);
     arguments.RequireEnd();
   } catch (const std::exception& error) {
-    throw CommandError(fmt::format("{}: {}", line, error.what()));
+    CommandError failure(fmt::format("{}: {}", line, error.what()));
+    // Also what a command that runs commands had from them.
+    if (const auto* inner = dynamic_cast<const CommandError*>(&error)) failure.printed = inner->printed;
+    throw failure;
   }
 }
 

@@ -34,7 +34,8 @@ class Driver {
   ~Driver();
 
   // Runs commands, one to a line or parted by "; ", and returns what they print. A line that starts with
-  // '#' is a comment. Throws CommandError, with the command in its text, at the first that fails.
+  // '#' is a comment. Throws CommandError, with the command in its text and what came before it printed, at
+  // the first that fails.
   std::string Run(std::string_view script);
 
   // --- What commands are made of
@@ -54,6 +55,7 @@ class Driver {
   void Print(std::string_view line);
 
  private:
+  void RunLines(std::string_view script);
   void RunCommand(std::string_view line);
 
   DriverOptions options;

@@ -66,7 +66,14 @@ void Playtest(const Settings& settings) {
 
   const ToolRun run(settings.dataFolder, settings.verbose);
   Driver driver(settings.driver);
-  for (std::string line; std::getline(script, line);) std::cout << driver.Run(line) << std::flush;
+  for (std::string line; std::getline(script, line);) {
+    try {
+      std::cout << driver.Run(line) << std::flush;
+    } catch (const CommandError& error) {
+      std::cout << error.printed << std::flush;
+      throw;
+    }
+  }
 }
 
 }  // namespace

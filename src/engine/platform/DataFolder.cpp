@@ -29,22 +29,27 @@ fs::path PlayersFolder() {
 
 struct Location {
   fs::path folder = PlayersFolder();
+  bool isPlayers = true;
 };
 
 }  // namespace
 
 std::string DataFolder::Path() {
-  const fs::path withSlash = Forever<Location>().folder / "";
+  const Location& location = Forever<Location>();
+  const fs::path withSlash = location.folder / "";
   const fs::path folder = withSlash.parent_path();
   // A failure shows, with its reason, when a file is written there.
   std::error_code ignored;
   fs::create_directories(folder.parent_path(), ignored);
   mkdir(folder.c_str(), S_IRWXU);
+  // Also one that an older build or the player made. A folder that a tool is pointed at keeps its mode: it
+  // may well be shared.
+  if (location.isPlayers) chmod(folder.c_str(), S_IRWXU);
   return withSlash;
 }
 
 void DataFolder::MoveTo(const std::string& folder) {
-  Forever<Location>().folder = fs::absolute(folder);
+  Forever<Location>() = {fs::absolute(folder), false};
 }
 
 }  // namespace brakkovar

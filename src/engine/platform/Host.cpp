@@ -1,5 +1,6 @@
 #include "engine/platform/Host.h"
 
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -33,13 +34,18 @@ void HostMessages::Send(std::string nodeName, std::string message, std::string t
 }
 
 void HostMessages::Deliver() {
+  Mailbox waiting;
   for (Message& message : std::exchange(Forever<Mailbox>(), {})) {
     if (const Ref<Node> node = World::Get().Find(message.nodeName)) {
       Guarded([&] { Hand(message, *node); }, [&] { return "the host's message " + message.name; });
     } else {
-      Forever<Mailbox>().push_back(std::move(message));
+      waiting.push_back(std::move(message));
     }
   }
+  // Those that wait were sent before any that the listeners sent just now.
+  Mailbox& mailbox = Forever<Mailbox>();
+  mailbox.insert(mailbox.begin(), std::make_move_iterator(waiting.begin()),
+                 std::make_move_iterator(waiting.end()));
 }
 
 }  // namespace brakkovar

@@ -69,6 +69,9 @@ class Fields {
 
   // Throws for a member of the source that no field took.
   void RejectUnknown() const;
+  // Whether a prefab's values are being set, rather than an action looked for. Only then are all of them
+  // known.
+  bool IsReading() const { return source != nullptr; }
   const std::function<void()>& FoundAction() const { return foundAction; }
 
  private:

@@ -35,7 +35,7 @@ void Button::Release() {
 }
 
 void Button::Click() {
-  OnClick();
+  Guarded([this] { OnClick(); }, [this] { return Whereabouts(this); });
   Report(*this, Clicked, click);
 }
 
@@ -46,7 +46,8 @@ void Button::OnPress(Vec2 point) {
 
 void Button::OnDrag(Vec2 point) {
   pointer = point;
-  OnPointerMoved();
+  // Guarded here, so that a press still counts its finger when the kind of button fails at the move.
+  Guarded([this] { OnPointerMoved(); }, [this] { return Whereabouts(this); });
 }
 
 void Button::OnRelease(std::optional<Vec2> point) {

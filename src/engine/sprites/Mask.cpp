@@ -8,6 +8,7 @@ BRAK_COMPONENT(Mask);
 
 void Mask::Describe(Fields& fields) {
   BRAK_FIELDS(fields, size, pivot, covers);
+  if (fields.IsReading() && !size && !GetComponent<Sprite>()) throw AssetError("needs a size or a Sprite");
 }
 
 Rect Mask::ClipRect() const {

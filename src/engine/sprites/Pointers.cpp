@@ -4,6 +4,7 @@
 #include <climits>
 #include <utility>
 
+#include "engine/core/Event.h"
 #include "engine/core/Forever.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
@@ -16,6 +17,18 @@ namespace {
 
 Vec2 WorldPoint(const Camera& camera, Vec2 screenPoint) {
   return camera.ScreenToWorldPoint(Vec3(screenPoint, 0));
+}
+
+// A touchable's own code may fail. That ends only the call, and the fingers and the frame go on.
+template <class Call>
+void Safely(const Touchable& touchable, Call call) {
+  Guarded(call, [&] { return Whereabouts(&touchable); });
+}
+
+bool SafelyCovers(const Touchable& touchable, Vec2 point) {
+  bool covers = false;
+  Safely(touchable, [&] { covers = touchable.Covers(point); });
+  return covers;
 }
 
 Ref<ScrollArea> AreaAround(const Touchable& touchable) {
@@ -39,7 +52,7 @@ Ref<Touchable> Pointers::TopmostAt(Vec2 screenPoint) {
       if (!touchable->Responds()) continue;
       const Ref<Camera> camera = UICamera::CastingAt(touchable->GetNode().Layer());
       const std::pair rank{camera->depth, touchable->GetNode().SortingOrder()};
-      if (rank < topRank || !touchable->Covers(WorldPoint(*camera, screenPoint))) continue;
+      if (rank < topRank || !SafelyCovers(*touchable, WorldPoint(*camera, screenPoint))) continue;
       topmost = touchable;
       topRank = rank;
     }
@@ -75,22 +88,23 @@ void Pointers::Press(int pointer, Vec2 screenPoint) {
 
   const Vec2 point = WorldPoint(*grip.camera, screenPoint);
   for (const Ref<Touchable>& touched : {Ref<Touchable>(grip.area), grip.held}) {
-    if (touched) touched->OnPress(point);
+    if (touched) Safely(*touched, [&] { touched->OnPress(point); });
   }
 }
 
 void Pointers::Move(Grip& grip, Vec2 point) {
   for (const Ref<Touchable>& touched : {Ref<Touchable>(grip.area), grip.held}) {
-    if (touched && touched->IsLive()) touched->OnDrag(point);
+    if (touched && touched->IsLive()) Safely(*touched, [&] { touched->OnDrag(point); });
   }
   if (grip.held && grip.area && grip.area->IsDragging()) {
-    std::exchange(grip.held, nullptr)->OnRelease(std::nullopt);
+    const Ref<Touchable> calledOff = std::exchange(grip.held, nullptr);
+    Safely(*calledOff, [&] { calledOff->OnRelease(std::nullopt); });
   }
 }
 
 void Pointers::Release(const Grip& grip, Vec2 point) {
   for (const Ref<Touchable>& touched : {Ref<Touchable>(grip.area), grip.held}) {
-    if (touched) touched->OnRelease(point);
+    if (touched) Safely(*touched, [&] { touched->OnRelease(point); });
   }
 }
 

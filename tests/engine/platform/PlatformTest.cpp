@@ -63,6 +63,11 @@ TEST(Preferences, AreReadFromAndWrittenToAPrivateFile) {
   EXPECT_EQ(fs::status(DataFolder::Path()).permissions(), fs::perms::owner_all);
 }
 
+TEST(DataFolder, IsMadePrivateAlsoWhenItWasNot) {
+  fs::permissions(DataFolder::Path(), fs::perms::owner_all | fs::perms::group_all | fs::perms::others_exec);
+  EXPECT_EQ(fs::status(DataFolder::Path()).permissions(), fs::perms::owner_all);
+}
+
 TEST(Preferences, ADamagedFileIsStartedAfresh) {
   WriteFileAtomically(DataFolder::Path() + "prefs.json", "[1, 2");
   EXPECT_FALSE(Preferences::Has("token"));
@@ -109,21 +114,29 @@ class Listener : public Component, public HostListener {
   bool OnHostMessage(std::string_view message, const std::string& text) override {
     if (message != "Say") return false;
     heard.push_back(text);
+    if (passOn) HostMessages::Send(*passOn, "Say", "passed " + text);
     return true;
   }
 
   std::vector<std::string> heard;
+  std::optional<std::string> passOn;
 };
 
 TEST(HostMessages, WaitInOrderForTheirNode) {
   const LogCapture log;
   HostMessages::Send("Ear", "Say", "first");
   HostMessages::Send("Ear", "Shout", "unknown");
+  HostMessages::Send("Late", "Say", "first");
   RunFrames(3);
-  const auto& listener = Node::Create("Ear").AddComponent<Listener>();
+  auto& ear = Node::Create("Ear").AddComponent<Listener>();
+  // These are sent while the messages are handed out, after the one that waits for its node.
+  ear.passOn = "Late";
   HostMessages::Send("Ear", "Say", "second");
   RunFrames(2);
-  EXPECT_THAT(listener.heard, ElementsAre("first", "second"));
+  const auto& late = Node::Create("Late").AddComponent<Listener>();
+  RunFrames(1);
+  EXPECT_THAT(ear.heard, ElementsAre("first", "second"));
+  EXPECT_THAT(late.heard, ElementsAre("first", "passed first", "passed second"));
   EXPECT_THAT(log.lines, ElementsAre(HasSubstr("Shout")));
 }
 

@@ -130,6 +130,40 @@ TEST_F(Drawing, ATextureShowsItsUpdatesTheRightWayUpAndCanBeGrey) {
   EXPECT_THAT(At(40, 40), IsNear(Vec3(0.59F), kShade));
 }
 
+TEST_F(Drawing, AMaterialShiftsAndRepeatsItsTexture) {
+  const auto material =
+      Build(R"({"components": {"MeshRenderer": {"quad": 100, "material": {"shader": "Unlit"}}}})")
+          .GetComponent<MeshRenderer>()
+          ->OwnMaterial();
+  // Red on the left and green on the right, in columns narrow enough that the middle of a quarter of the
+  // square takes in only its own half.
+  Image halves(8, 1);
+  for (int x = 0; x < halves.width; ++x) {
+    std::uint8_t* pixel = halves.At(x, 0);
+    pixel[x < halves.width / 2 ? 0 : 1] = 255;
+    pixel[3] = 255;
+  }
+  material->texture = std::make_shared<Texture>(halves, Sampling{.repeatU = true, .repeatV = true});
+
+  const struct {
+    Vec2 scale;
+    Vec2 offset;
+    std::array<Vec3, 4> quarters;  // from left to right
+  } cases[] = {{{1, 1}, {0, 0}, {kRed, kRed, kGreen, kGreen}},
+               {{1, 1}, {0.5F, 0}, {kGreen, kGreen, kRed, kRed}},
+               {{2, 1}, {0, 0}, {kRed, kGreen, kRed, kGreen}},
+               {{-1, 1}, {0.25F, 0}, {kRed, kGreen, kGreen, kRed}}};
+  for (const auto& [scale, offset, quarters] : cases) {
+    material->textureScale = scale;
+    material->textureOffset = offset;
+    Draw();
+    for (int quarter = 0; quarter < 4; ++quarter) {
+      EXPECT_THAT(At(-38 + 25 * quarter, 0), IsNear(quarters.at(quarter), kShade))
+          << scale.x << " " << offset.x;
+    }
+  }
+}
+
 TEST_F(Drawing, MeshesShowTheirFrontsWithSmoothEdgesAndFade) {
   Node& rigid = *Instantiate("Tiny.glb").Find("Rigid");
   Draw();

@@ -71,6 +71,7 @@ TEST(Prefab, AMistakeNamesItsFileNodeAndFieldAndLeavesNothingBehind) {
       {R"("components": {"Dial": {"mode": "Medium"}})", "\"Medium\" is no"},
       {R"("components": {"Dial": {"marker": "Nobody"}})", "no node is named \"Nobody\""},
       {R"("components": {"Dial": {"press": "Nothing"}})", "the action \"Nothing\""},
+      {R"("components": {"Mask": {"pivot": 0}})", "Mask: needs a size or a Sprite"},
       {R"("txet": "x")", "txet: no such key"},
       {R"("layer": 40)", "from 0 to 31"},
       {R"("base": "Missing")", "Missing.json: no such asset"},

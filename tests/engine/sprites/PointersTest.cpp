@@ -1,4 +1,5 @@
 #include "engine/scene/World.h"
+#include "engine/sprites/Mask.h"
 #include "engine/sprites/Pointers.h"
 #include "engine/sprites/ScrollArea.h"
 #include "engine/sprites/Slider.h"
@@ -10,8 +11,25 @@
 namespace brakkovar {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+
+// Touchables whose own code fails: at every call, and at every move and click of a button.
+class Tripwire : public Touchable {
+  void OnPress(Vec2 /*point*/) override { throw std::runtime_error("tripped"); }
+  void OnDrag(Vec2 /*point*/) override { throw std::runtime_error("tripped"); }
+  void OnRelease(std::optional<Vec2> /*point*/) override { throw std::runtime_error("tripped"); }
+};
+BRAK_COMPONENT(Tripwire);
+
+class Faulty : public Button {
+  void OnPointerMoved() override { throw std::runtime_error("bent"); }
+  void OnClick() override { throw std::runtime_error("bent"); }
+};
+BRAK_COMPONENT(Faulty);
 
 class PointersTest : public testing::Test {
  protected:
@@ -98,6 +116,30 @@ TEST_F(PointersTest, AFingerOutlivesTheSceneThatItsClickEnds) {
   FingerUp({-200, 0}, 1);
   EXPECT_FALSE(root);
   EXPECT_THAT(clicks, ElementsAre("Leave"));
+}
+
+TEST_F(PointersTest, AnExceptionFromATouchableEndsOnlyThatCallAndIsLoggedWithItsNode) {
+  Show(R"({"name": "Trip", "at": [-200, 0], "components": {"Tripwire": {"size": 100}}},
+          {"name": "Faulty", "components": {"Faulty": {"size": 100}}},
+          {"name": "Under", "base": "UI/HitArea", "at": [200, 0]}, {"name": "Masked", "base": "UI/HitArea", "at": [200, 0]})");
+  // With neither a size nor a sprite, the mask cannot tell what it shows.
+  root->Find("Masked")->AddComponent<Mask>();
+  const LogCapture log;
+  FingerDown({-200, 0}, 1);
+  FingerMove({-190, 0}, 1);
+  Tap({0, 0});
+  Tap({200, 0});
+  FingerUp({-190, 0}, 1);
+  Tap({0, 0});
+
+  EXPECT_THAT(heard,
+              ElementsAre("Faulty down", "Faulty up", "Under down", "Under up", "Faulty down", "Faulty up"));
+  EXPECT_THAT(clicks, ElementsAre("Faulty", "Under", "Faulty"));
+  const std::pair<const char*, const char*> failures[] = {
+      {"/Trip (", "tripped"}, {"/Faulty (", "bent"}, {"/Masked (", "empty Ref<Sprite>"}};
+  for (const auto& [node, what] : failures) {
+    EXPECT_THAT(log.errors, Contains(AllOf(HasSubstr(node), HasSubstr(what)))) << node;
+  }
 }
 
 TEST_F(PointersTest, AMaskHidesRowsAndADragCallsTheClickOff) {
