@@ -67,6 +67,8 @@ class EndingScreens : public RunningRace {
 class EndingJourneys : public EndingScreens, public testing::WithParamInterface<std::string> {
  protected:
   void Use(std::string_view button) { game.Run(fmt::format("wait 0.6; {} {}", GetParam(), button)); }
+  // A script in which "{0}" stands for "tap" or "press", without the pause that Use leaves first.
+  void Act(std::string_view script) { game.Run(fmt::format(fmt::runtime(script), GetParam())); }
   void Drive() { game.Run(GetParam() == "tap" ? "drive" : "drive keys"); }
 };
 
@@ -127,6 +129,21 @@ TEST_P(EndingJourneys, ALostRacePaysNothingAndARestartAsksForStamina) {
   EXPECT_EQ(disk.GetCurrentChallengeLevel(), 20);
 }
 
+TEST_P(EndingJourneys, ARestartWithStaminaInHandSpendsOnePointAndRunsTheRaceAgain) {
+  Start(DualMeet, "set Item.Strength 3");
+  const Items before = ItemsOf(save);
+  Lose();
+  Use("LevelModeRestartOnClick");
+  game.Run("until GameSkill; go");
+  EXPECT_LT(CarManager::Instance()->playerUseTime, 1);
+  EXPECT_EQ(CurrentDialog(), "GamePlayerUI");
+
+  PlayerData disk;
+  EXPECT_EQ(disk.GetItemNum(ItemType::Strength), 2);
+  EXPECT_EQ(ItemsOf(disk), before);
+  EXPECT_EQ(disk.GetEachLevelFailCount(), 1);
+}
+
 TEST_P(EndingJourneys, ATimeOutIsRevivedOnceAndThenDeclined) {
   Start(LimitTime, R"(set SelectedModel 105; set ModelState "105")");
   const float budget = CarManager::Instance()->totalUseTime;
@@ -183,6 +200,58 @@ TEST_P(EndingJourneys, TheFreeGiftOnTheRoadIsTakenAndTheRaceGoesOn) {
   EXPECT_EQ(game.Run("key Escape; dialog"), "GamePause\n");
 }
 
+TEST_P(EndingJourneys, ThePaidGiftOnTheRoadWaitsOutItsCountdownAndIsSavedWhenTaken) {
+  game.Run("set CurrentChallengeLevel 8; set SelectedLevel 8");
+  Drive();
+  ASSERT_EQ(CurrentDialog(), "LevelGift");
+  Items expected = ItemsOf(save);
+  Add(expected, PayJsonData::Instance().GetGiftItems(PayType::InnerGameGift));
+  EXPECT_EQ(game.Run("wait 3.5; key Escape; buttons"), "LevelGift/CancelButton\nLevelGift/BuyButton\n");
+  EXPECT_TRUE(Race().IsPause());
+
+  const int propsUsed = Race().ItemUseCount();
+  game.Run("wait 1");
+  Use("BuyButton");
+  EXPECT_FALSE(Race().IsPause());
+  EXPECT_EQ(Race().ItemUseCount(), propsUsed + 1);
+  PlayerData disk;
+  EXPECT_EQ(ItemsOf(disk), expected);
+  EXPECT_TRUE(disk.GetYizeGiftGetedState(8));
+  EXPECT_FALSE(LevelData::Instance().GetYizeGiftState(8));
+}
+
+TEST_P(EndingJourneys, HastyPressesSkipAheadButTakeEachPackOnce) {
+  StartLevel(1, R"(set LevelStarState "1")");
+  game.Run("host SetATypeBagState true; host SetBTypeBagState true");
+  PayJsonData& gifts = PayJsonData::Instance();
+  gifts.SetLevelsArrayToShow(PayType::RewardsGift3Stars, {1});
+  Win(3);
+  Items expected = ItemsOf(save);
+
+  game.Run("until GamePassedGfit; wait 0.5; key Escape");
+  EXPECT_EQ(BoxTitle(), "2 Star reward");
+  Act("{0} BuyButton; {0} BuyButton");
+  EXPECT_EQ(BoxTitle(), "3 Star reward");
+  Act("{0} BuyButton; wait 2");
+  EXPECT_EQ(BoxTitle(), gifts.GetGiftTitle(PayType::RewardsGift5Stars));
+  EXPECT_EQ(ItemsOf(save), expected);
+
+  Act("{0} BuyButton; {0} BuyButton; wait 2");
+  EXPECT_EQ(BoxTitle(), gifts.GetGiftTitle(PayType::RewardsGift4Stars));
+  Act("{0} BuyButton; {0} CloseButton; wait 2");
+  EXPECT_EQ(BoxTitle(), gifts.GetGiftTitle(PayType::RewardsGift3Stars));
+  Act("{0} CancelButton; wait 0.5");
+
+  Add(expected, gifts.GetGiftItems(PayType::RewardsGift5Stars));
+  Add(expected, gifts.GetGiftItems(PayType::RewardsGift4Stars));
+  PlayerData disk;
+  EXPECT_EQ(ItemsOf(disk), expected);
+  EXPECT_TRUE(disk.GetPassGameGiftGetedState(1));
+
+  // The first level's tutorial step follows, and presses the real button.
+  Act("until UIGuide; {0} GameEndingScoreNextGuide/Copy; until LevelInfo");
+}
+
 INSTANTIATE_TEST_SUITE_P(ByTapsAndByKeys, EndingJourneys, testing::Values("tap", "press"),
                          [](const auto& info) { return info.param; });
 
@@ -231,38 +300,6 @@ TEST_F(EndingScreens, AWinWithoutNewStarsOpensNoBoxAndFreesTheButtonsAfterTheSta
   EXPECT_THAT(game.Run("wait 2; focus"), testing::HasSubstr("ContinueButton"));
   EXPECT_EQ(save.GetLevelStarState(5), 3);
   game.Run("key Escape; until MainInterface");
-}
-
-TEST_F(EndingScreens, HastyTapsSkipAheadButTakeEachPackOnce) {
-  StartLevel(1, R"(set LevelStarState "1")");
-  game.Run("host SetATypeBagState true; host SetBTypeBagState true");
-  PayJsonData& gifts = PayJsonData::Instance();
-  gifts.SetLevelsArrayToShow(PayType::RewardsGift3Stars, {1});
-  Win(3);
-  Items expected = ItemsOf(save);
-
-  game.Run("until GamePassedGfit; wait 0.5; key Escape");
-  EXPECT_EQ(BoxTitle(), "2 Star reward");
-  game.Run("tap BuyButton; tap BuyButton");
-  EXPECT_EQ(BoxTitle(), "3 Star reward");
-  game.Run("tap BuyButton; wait 2");
-  EXPECT_EQ(BoxTitle(), gifts.GetGiftTitle(PayType::RewardsGift5Stars));
-  EXPECT_EQ(ItemsOf(save), expected);
-
-  game.Run("tap BuyButton; tap BuyButton; wait 2");
-  EXPECT_EQ(BoxTitle(), gifts.GetGiftTitle(PayType::RewardsGift4Stars));
-  game.Run("tap BuyButton; tap CloseButton; wait 2");
-  EXPECT_EQ(BoxTitle(), gifts.GetGiftTitle(PayType::RewardsGift3Stars));
-  game.Run("tap CancelButton; wait 0.5");
-
-  Add(expected, gifts.GetGiftItems(PayType::RewardsGift5Stars));
-  Add(expected, gifts.GetGiftItems(PayType::RewardsGift4Stars));
-  PlayerData disk;
-  EXPECT_EQ(ItemsOf(disk), expected);
-  EXPECT_TRUE(disk.GetPassGameGiftGetedState(1));
-
-  // The first level's tutorial step follows, and presses the real button.
-  game.Run("until UIGuide; tap GameEndingScoreNextGuide/Copy; until LevelInfo");
 }
 
 // --- The ways out

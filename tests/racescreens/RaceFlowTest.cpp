@@ -62,25 +62,56 @@ TEST_F(RaceFlowScreens, APauseEndsInACountdownByTapsAndByKeys) {
   EXPECT_EQ(game.Run("key Escape; dialog"), "GamePause\n");
 }
 
-TEST_F(RaceFlowScreens, ARestartCostsStaminaAndLeavingCreditsNothing) {
+// --- The pause's ways out, by taps alone and by the remote alone
+
+class PauseJourneys : public RaceFlowScreens, public testing::WithParamInterface<std::string> {
+ protected:
+  void Use(std::string_view button) { game.Run(fmt::format("wait 0.6; {} {}", GetParam(), button)); }
+};
+
+TEST_P(PauseJourneys, ARestartCostsStaminaAndLeavingCreditsNothing) {
   Start(Rank, "set Item.Strength 1; set Item.Coin 50; set Item.SpeedUp 3");
-  game.Run("wait 2; tap UseSpeedUpProp; tap PauseButton; tap RestartButton; until GameSkill; go");
+  for (const char* button : {"UseSpeedUpProp", "PauseButton", "RestartButton"}) Use(button);
+  game.Run("until GameSkill; go");
   EXPECT_LT(CarManager::Instance()->playerUseTime, 1);
   EXPECT_EQ(TextAt("GamePlayerUI/BottomLeft/SpeedUpButton/Number"), "X2");
 
   GameData::Instance()->SetCurCoin(30);
   PlayerData::Instance().SetSignInTimes(1);
   PlayerData::Instance().SetLastSignInDate(Calendar::Now().ToString());
-  game.Run("key Escape; wait 0.5; press MenuButton; until MainInterface");
-  EXPECT_EQ(game.Run("get Item.Strength; get Item.Coin; get Item.SpeedUp"), "0\n50\n2\n");
+  Use("PauseButton");
+  Use("MenuButton");
+  game.Run("until MainInterface");
+  PlayerData disk;
+  EXPECT_EQ(disk.GetItemNum(ItemType::Strength), 0);
+  EXPECT_EQ(disk.GetItemNum(ItemType::Coin), 50);
+  EXPECT_EQ(disk.GetItemNum(ItemType::SpeedUp), 2);
 }
 
-TEST_F(RaceFlowScreens, ARestartWithoutStaminaOffersSomeAndLeavesTheRacePaused) {
+TEST_P(PauseJourneys, ARestartWithoutStaminaOffersSomeAndLeavesTheRacePausedUntilItIsPaid) {
   Start(Rank, "set Item.Strength 0");
-  EXPECT_EQ(game.Run("key Escape; wait 0.5; press RestartButton; dialog"), "GiftPackage\n");
-  EXPECT_EQ(game.Run("wait 0.5; key Escape; wait 0.5; dialog; get Item.Strength"), "GamePause\n0\n");
+  Use("PauseButton");
+  const float place = Car().moveLen;
+  Use("RestartButton");
+  EXPECT_EQ(game.Run("dialog"), "GiftPackage\n");
+  Use("GiftPackage/CancelButton");
+  EXPECT_EQ(game.Run("dialog; get Item.Strength"), "GamePause\n0\n");
+
+  Use("RestartButton");
+  Use("GiftPackage/BuyButton");
+  EXPECT_EQ(game.Run("dialog"), "GamePause\n");
   EXPECT_TRUE(GameData::Instance()->IsPause());
+  EXPECT_EQ(Car().moveLen, place);
+  const int bought = PlayerData::Instance().GetItemNum(ItemType::Strength);
+  EXPECT_GT(bought, 0);
+
+  Use("RestartButton");
+  game.Run("until GameSkill");
+  EXPECT_EQ(PlayerData().GetItemNum(ItemType::Strength), bought - 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(ByTapsAndByKeys, PauseJourneys, testing::Values("tap", "press"),
+                         [](const auto& info) { return info.param; });
 
 TEST_F(RaceFlowScreens, AWinLeadsThroughTheHintAndTheRankingToTheEnding) {
   Start(Rank);
