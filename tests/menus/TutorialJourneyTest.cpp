@@ -2,11 +2,18 @@
 #include <cstdlib>
 #include <iostream>
 
+#include <fmt/ranges.h>
+
 #include "data/save/FileTool.h"
 #include "data/save/PlayerData.h"
+#include "data/services/GlobalConst.h"
 #include "driver/Driver.h"
 #include "driver/OnScreen.h"
+#include "engine/core/Strings.h"
+#include "menus/carousel/HeroCarousel.h"
 #include "support/Testing.h"
+#include "ui/dialogs/DialogStack.h"
+#include "ui/dialogs/UIBoxBase.h"
 #include "ui/guide/ButtonCopy.h"
 #include "ui/guide/UIGuideControllor.h"
 
@@ -34,10 +41,13 @@ class Beginner {
     return true;
   }
 
-  // The challenge level, and the tutorial's step or else the dialog.
+  // The challenge level, and the tutorial's step, or else the dialog and whether it lets the player act.
   std::string Whereabouts() {
-    return fmt::format("{} {}", save.GetCurrentChallengeLevel(),
-                       Step() ? EnumName(*Step()) : CurrentDialog());
+    const int level = save.GetCurrentChallengeLevel();
+    if (Step()) return fmt::format("{} {}", level, EnumName(*Step()));
+    if (IsLoading()) return fmt::format("{} LoadingPage to {}", level, EnumName(GlobalConst::SceneName));
+    return fmt::format("{} {}{}", level, CurrentDialog(),
+                       RespondingButtons().empty() ? ", nothing to press" : "");
   }
 
   std::vector<std::string> stepsTaken;
@@ -56,9 +66,20 @@ class Beginner {
     if (Step()) return FollowTheHand();
     if (CurrentDialog() == "GamePlayerUI") {
       game.Run(drive);
+    } else if (CurrentDialog() == "MainInterface" && !IsShownHeroOwned()) {
+      // The hero lent for the tutorial's last race stays selected after it, even if the race never began.
+      game.Run(use + "LeftButton");
     } else if (const auto button = ObviousButton()) {
       game.Run(use + *button);
     }
+  }
+
+  static bool IsShownHeroOwned() {
+    return Dialogs()
+        .DialogOf(UISceneModuleType::MainInterface)
+        ->GetNode()
+        .GetComponentInChildren<HeroCarousel>()
+        ->IsOwned();
   }
 
   // Where no hand shows the way. The ending screen is left alone while its stars are still coming.
@@ -111,27 +132,74 @@ TEST_P(Tutorial, LeadsToItsEndWithTheHandOnEachRealButton) {
 INSTANTIATE_TEST_SUITE_P(Journey, Tutorial, testing::Values(Hands::Touch, Hands::Remote),
                          [](const auto& info) { return info.param == Hands::Touch ? "ByTaps" : "ByRemote"; });
 
-// One run of the game, which is closed at the first step of the tutorial at which it has not been closed
-// before. The runs tell one another through two files of the data folder.
-[[noreturn]] void PlayUntilANewStep() {
-  const std::string closedAt = FileTool::ReadFile("ClosedAt", false).value();
-  {
-    Beginner player(Hands::Touch);
-    const bool finished = player.Play([&] {
-      return CurrentDialog() == "UIGuide" && closedAt.find(player.Whereabouts()) == std::string::npos;
-    });
-    std::cerr << "closed at " << player.Whereabouts();
-    FileTool::createORwriteFile(finished ? "Finished" : "ClosedAt", closedAt + player.Whereabouts());
+// What no start of the game may take away or hand out again.
+std::string Holdings() {
+  PlayerData& save = PlayerData::Instance();
+  std::string holdings =
+      fmt::format("level {}, stars {}, pass gifts {}, signed in {}", save.GetCurrentChallengeLevel(),
+                  fmt::join(save.GetLevelStarState(), "|"),
+                  fmt::join(save.GetPassGameGiftGetedStateArr(), "|"), save.GetSignInTimes());
+  for (const ItemType item : EnumValues<ItemType>()) {
+    holdings += fmt::format(", {} {}", EnumName(item), save.GetItemNum(item));
   }
-  std::_Exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+  return holdings;
 }
 
-TEST(TutorialRestarts, ClosingTheGameAtAnyStepNeverLeavesThePlayerStuck) {
-  FileTool::createORwriteFile("ClosedAt", "");
-  while (!FileTool::IsFileExists("Finished"))
-    ASSERT_EXIT(PlayUntilANewStep(), testing::ExitedWithCode(EXIT_SUCCESS), "");
-  EXPECT_THAT(FileTool::ReadFile("Finished", false).value(), testing::HasSubstr("4 LevelInfoGuide"));
+// The places of the tutorial at which a run has been closed, in order.
+std::vector<std::string> ClosedAt() {
+  std::vector<std::string> places;
+  const std::string text = FileTool::ReadFile("ClosedAt", false).value_or("");
+  for (const std::string_view line : Split(text, '\n')) {
+    if (!line.empty()) places.emplace_back(line);
+  }
+  return places;
 }
+
+// One run of the game, which is closed at the first place of the tutorial (see Whereabouts) where it has not
+// been closed before. The runs tell one another through files of the data folder: where they were closed, and
+// what the player held then, which the next must find once it has started.
+void PlayUntilSomewhereNew(Hands hands) {
+  std::vector<std::string> closedAt = ClosedAt();
+  const std::optional<std::string> held = FileTool::ReadFile("Held", true);
+  Beginner player(hands);
+  bool started = false;
+  const bool finished = player.Play([&] {
+    if (!started && !IsLoading()) {
+      started = true;
+      EXPECT_EQ(Holdings(), held.value_or(Holdings())) << "after closing at " << closedAt.back();
+    }
+    // The whole journey takes place on one day.
+    if (CurrentDialog() == "SignIn") {
+      EXPECT_EQ(PlayerData::Instance().GetSignInTimes(), 0) << "the sign-in is offered again";
+    }
+    return std::ranges::count(closedAt, player.Whereabouts()) == 0;
+  });
+  std::cerr << "closed at " << player.Whereabouts() << '\n';
+  closedAt.push_back(player.Whereabouts());
+  FileTool::createORwriteFile("Held", Holdings());
+  FileTool::createORwriteFile(finished ? "Finished" : "ClosedAt",
+                              fmt::format("{}", fmt::join(closedAt, "\n")));
+}
+
+class TutorialRestarts : public testing::TestWithParam<Hands> {};
+
+TEST_P(TutorialRestarts, ClosingTheGameAnywhereNeverLeavesThePlayerStuckNorPaysTwiceNorLoses) {
+  while (!FileTool::IsFileExists("Finished") && !HasFailure()) {
+    RunAsANewStart([hands = GetParam()] { PlayUntilSomewhereNew(hands); });
+  }
+  ASSERT_FALSE(HasFailure());
+  EXPECT_THAT(FileTool::ReadFile("Finished", false).value(), testing::HasSubstr("4 LevelInfoGuide"));
+  // The places that need the save to be right: the scene changes, the pay-out of a race while its stars come,
+  // the start of a race once its stamina is spent, and the sign-in with its prize.
+  EXPECT_THAT(ClosedAt(),
+              testing::IsSupersetOf({"1 LoadingPage to GameScene", "2 LoadingPage to UIScene",
+                                     "2 GameEndingScore, nothing to press", "1 LevelInfo, nothing to press",
+                                     "4 LevelInfo, nothing to press", "2 SignIn", "2 SignInReward"}));
+  EXPECT_EQ(PlayerData().GetSignInTimes(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, TutorialRestarts, testing::Values(Hands::Touch, Hands::Remote),
+                         [](const auto& info) { return info.param == Hands::Touch ? "ByTaps" : "ByRemote"; });
 
 }  // namespace
 }  // namespace brakkovar

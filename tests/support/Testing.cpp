@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+
+#include <gtest/gtest-spi.h>
 
 #include "engine/Engine.h"
 #include "engine/core/Assets.h"
@@ -61,6 +64,26 @@ bool RunUntil(const std::function<bool()>& done, double limitSeconds) {
     RunFrames(1);
   }
   return true;
+}
+
+void RunAsANewStart(const std::function<void()>& run) {
+  const auto runAndExit = [&] {
+    testing::TestPartResultArray results;
+    {
+      const testing::ScopedFakeTestPartResultReporter reporter(
+          testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &results);
+      run();
+    }
+    // All that the test sees of this process is its exit code and what it writes to the error stream.
+    bool failed = false;
+    for (int i = 0; i < results.size(); ++i) {
+      const testing::TestPartResult& result = results.GetTestPartResult(i);
+      if (result.failed()) std::cerr << result << '\n';
+      failed = failed || result.failed();
+    }
+    std::_Exit(failed ? EXIT_FAILURE : EXIT_SUCCESS);
+  };
+  EXPECT_EXIT(runAndExit(), testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 Node& Build(std::string_view json) {

@@ -22,6 +22,11 @@ void RunSeconds(double seconds);
 // Runs frames until `done` holds; false when the time runs out first.
 [[nodiscard]] bool RunUntil(const std::function<bool()>& done, double limitSeconds);
 
+// Runs `run` as one start of the game: in a process of its own, which shares only the data folder with the
+// test, and fails the test when it has failed. The game that `run` starts is closed, and so saved, as it
+// ends.
+void RunAsANewStart(const std::function<void()>& run);
+
 // Builds a prefab written in the test.
 Node& Build(std::string_view json);
 // Replaces or adds a file of the assets for this test alone.
