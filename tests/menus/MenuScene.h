@@ -14,10 +14,8 @@
 namespace brakkovar {
 
 class MenuScene : public testing::Test {
- protected:
-  using enum UISceneModuleType;
-
-  MenuScene() {
+ public:
+  static void PastTheTutorial(PlayerData& save) {
     // The tutorial's end is left unmarked, which keeps the automatic offers away.
     save.SetNewPlayerToFalse();
     for (const UIGuideType step : EnumValues<UIGuideType>()) save.SetUIGuideToFalse(step);
@@ -26,6 +24,11 @@ class MenuScene : public testing::Test {
     save.SetLastSignInDate(Calendar::Now().ToString());
     GlobalConst::IsSignIn = true;
   }
+
+ protected:
+  using enum UISceneModuleType;
+
+  MenuScene() { PastTheTutorial(save); }
 
   void Boot() { game.Run("until MainInterface; wait 0.5"); }
 

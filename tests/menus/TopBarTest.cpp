@@ -55,6 +55,36 @@ TEST_F(TopBar, APauseIsMadeUpForButAClockSetBackGrantsNothing) {
   }
 }
 
+// Each start is a process of its own, which finds only what the last one saved as the game was closed.
+TEST(TopBarRestarts, StaminaRecoversForTheTimeTheGameWasClosedButNotForAClockSetBack) {
+  const DateTime noon(2024, 3, 15, 12);
+  const auto secondsAfterNoon = [&](std::int64_t ticks) { return DateTime(ticks).SecondsSince(noon); };
+  // The first, from a new save at noon, leaves three points.
+  RunAsANewStart([&] {
+    Driver game;
+    MenuScene::PastTheTutorial(PlayerData::Instance());
+    game.Run("until MainInterface");
+    EXPECT_NEAR(secondsAfterNoon(PlayerData::Instance().GetStrengthRecoverLT()), 0, 1);
+    PlayerData::Instance().SetItemNum(ItemType::Strength, 3);
+  });
+
+  // The stamp is when the point on its way began to come back. The third start is an hour before the second.
+  struct Start {
+    double at;  // seconds after noon, like the stamp
+    int stamina;
+    double stamp;
+  };
+  for (const Start& start : {Start{1000, 6, 900}, {-2600, 6, -2600}, {-1950, 8, -2000}}) {
+    SCOPED_TRACE(start.at);
+    RunAsANewStart([&] {
+      Driver game{{.date = noon.AddSeconds(start.at)}};
+      game.Run("until MainInterface");
+      EXPECT_EQ(PlayerData::Instance().GetItemNum(ItemType::Strength), start.stamina);
+      EXPECT_NEAR(secondsAfterNoon(PlayerData::Instance().GetStrengthRecoverLT()), start.stamp, 1);
+    });
+  }
+}
+
 TEST_F(TopBar, APauseIsMadeUpForWhileARaceHidesTheBar) {
   save.SetItemNum(ItemType::Strength, 2);
   save.SetStrengthRecoverLT(Calendar::Now().AddSeconds(-280).Ticks());
