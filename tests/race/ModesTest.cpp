@@ -112,6 +112,14 @@ TEST_F(Modes, OpponentsFarFromThePlayerAreHeldBackOrHurried) {
   EXPECT_FLOAT_EQ(Car(1).maxSpeed, Car(0).speed - 20);
   EXPECT_FLOAT_EQ(Car(2).maxSpeed, Car(0).speed + 70);
   EXPECT_FLOAT_EQ(Car(3).maxSpeed, Car(3).origMaxSpeed);
+
+  // The leader drives on while the player stands stunned.
+  Car(0).CarVertigo(3);
+  RunFrames(20);
+  EXPECT_EQ(Car(1).maxSpeed, 30);
+  const float leader = Car(1).moveLen;
+  RunSeconds(1);
+  EXPECT_GT(Car(1).moveLen, leader + 25);
 }
 
 // Steers at random and fires whatever it holds, on the shipped tables. Returns where everybody ended.

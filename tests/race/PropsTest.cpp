@@ -212,12 +212,15 @@ TEST_F(PropsTest, NothingIsLeftHangingWhenACarIsEliminated) {
   EXPECT_THAT(OnRoad("MissileBehaviour"), IsEmpty());
 }
 
-TEST_F(PropsTest, AShellFromACarThatIsHeldBackStillFliesAway) {
+TEST_F(PropsTest, AShellFromALeaderThatIsHeldBackStillFliesAway) {
   StartQuietRace();
-  Car(1).maxSpeed = -20;
+  Put(1, 400, 0);
+  Car(0).CarVertigo(5);
+  RunSeconds(1);
   Props(1).StartGreenTurtleShell();
-  RunSeconds(15);
+  RunSeconds(10);
   EXPECT_THAT(OnRoad("GreenTurtleShellBehaviour"), IsEmpty());
+  EXPECT_EQ(State().BeHitCount(), 0) << "it came back";
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ constexpr float kTipFarthest = 100;
 
 constexpr int kStepsPerSpeedAdjustment = 40;
 constexpr float kLeaderHandicap = 20;
+// A leader held back while the player stands still would otherwise stop, or roll backwards.
+constexpr float kSlowestLeader = 30;
 constexpr float kStragglerBonus = 70;
 
 float Distance(const Ref<CarMove>& car) {
@@ -122,7 +124,7 @@ void CarManager::AdjustOpponentSpeeds() const {
   for (const Ref<CarMove>& opponent : RivalsOf(*playerCarMove)) {
     const float lead = opponent->moveLen - playerCarMove->moveLen;
     if (lead > aheadSpeedDownDis) {
-      opponent->maxSpeed = playerCarMove->speed - kLeaderHandicap;
+      opponent->maxSpeed = std::max(playerCarMove->speed - kLeaderHandicap, kSlowestLeader);
     } else if (-lead > lastSpeedUpDis) {
       opponent->maxSpeed = playerCarMove->speed + kStragglerBonus;
     } else if (!IsBoosted(*opponent->propCon)) {
