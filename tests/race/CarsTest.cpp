@@ -4,6 +4,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/scene/World.h"
 #include "race/RaceFixture.h"
+#include "race/anim/AnimatorManager.h"
 #include "race/camera/CarCameraFollow.h"
 #include "race/cars/CreateOpponetCarManager.h"
 #include "race/items/CreatePropManager.h"
@@ -137,6 +138,22 @@ TEST_F(Cars, TheGroupSpawnerStartsAPackOnTheRoad) {
   ASSERT_EQ(pack.ChildCount(), 2);
   EXPECT_GT(pack.Child(1).GetComponent<CarMove>()->moveLen, 221);
   EXPECT_EQ(pack.Child(1).GetComponent<CarMove>()->xOffset, -6);
+}
+
+TEST_F(Cars, TheShowcasePosesTakeTurnsOnlyWhileTheDriverIsShown) {
+  StartRace({.opponents = ""});
+  AnimatorManager& driver = *Car(0).animManager;
+  const auto show = [&] {
+    driver.Show();
+    RunFrames(1);
+    return std::string(driver.GetComponent<Animator>()->StateName());
+  };
+  EXPECT_EQ(show(), "chuchang");
+  Props(0).carTrans->SetActive(false);
+  show();
+  Props(0).carTrans->SetActive(true);
+  EXPECT_EQ(show(), "Show2");
+  EXPECT_EQ(show(), "chuchang");
 }
 
 TEST_F(Cars, TheCameraOrbitsFromTheFrontToTheBackThenFollowsEvenly) {
