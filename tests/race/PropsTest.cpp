@@ -7,6 +7,7 @@
 namespace brakkovar {
 namespace {
 
+using Sound = AudioManger::SoundName;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -39,35 +40,72 @@ TEST_F(PropsTest, WhatProtectsACar) {
        Absorbed},
       {"shield and robot", [](PropControl& car) { car.StartShield(5), car.StartShapeShift(5); }, Ignored,
        Ignored},
+      {"shield and speed-up", [](PropControl& car) { car.StartShield(5), car.StartSpeedUp(5); }, Ignored,
+       Ignored},
       {"mushroom", [](PropControl& car) { car.StartMushroom(5); }, Struck, Struck},
       {"speed-add", [](PropControl& car) { car.StartSpeedAdd(5); }, Struck, Struck},
+      {"magnet", [](PropControl& car) { car.StartMagnet(5); }, Struck, Struck},
   };
-  using Hit = void (PropControl::*)();
-  const Hit hardHits[] = {&PropControl::MissileHit, &PropControl::FlyBombHit,  &PropControl::TurtleShellHit,
-                          &PropControl::MineHit,    &PropControl::MushroomHit, &PropControl::GlovesHit,
-                          &PropControl::SlipHit,    &PropControl::LightingHit};
-  const Hit softHits[] = {&PropControl::FireBallHit, &PropControl::CuttleFishHit};
-
-  const auto check = [&](const Case& test, Hit hit, bool isHard) {
-    SCOPED_TRACE(test.state);
-    StartRace();
-    test.enter(Props(0));
-    const bool hadShield = Props(0).isShield;
-    (Props(0).*hit)();
-    const Outcome expected = isHard ? test.hard : test.soft;
-    EXPECT_EQ(State().BeHitCount(), expected == Struck ? 1 : 0);
-    EXPECT_EQ(Car(0).isRunning, expected != Struck || !isHard);
-    EXPECT_EQ(Props(0).isShield, hadShield && expected != Absorbed);
-
-    // Nothing stops the strike of another car's speed-up.
-    const bool hasShield = Props(0).isShield;
-    Props(1).StartSpeedUp(1);
-    EXPECT_TRUE(Car(0).isLighting);
-    EXPECT_EQ(Props(0).isShield, hasShield);
+  struct Hit {
+    const char* name;
+    void (PropControl::*strike)();
+    bool isHard;
+    std::optional<Sound> sound;  // what the player hears when it takes effect
+    std::optional<PropType> tip;
   };
+  const Hit hits[] = {
+      {"missile", &PropControl::MissileHit, true, Sound::Bomb, PropType::Missile},
+      {"fly bomb", &PropControl::FlyBombHit, true, {}, PropType::FlyBmob},
+      {"shell", &PropControl::TurtleShellHit, true, Sound::ShellHit, {}},
+      {"mine", &PropControl::MineHit, true, Sound::Bomb, PropType::Mine},
+      {"mushroom", &PropControl::MushroomHit, true, {}, PropType::Mushroom},
+      {"gloves", &PropControl::GlovesHit, true, Sound::Bang, PropType::Gloves},
+      {"peel", &PropControl::SlipHit, true, Sound::BananaSlip, PropType::BananaPeel},
+      {"lightning", &PropControl::LightingHit, true, Sound::Lighting, PropType::Lighting},
+      {"ring", &PropControl::FireBallHit, false, {}, PropType::FireBall},
+      {"cuttlefish", &PropControl::CuttleFishHit, false, Sound::CuttleFish, PropType::CuttleFish},
+  };
+  const auto heard = [] {
+    std::vector<std::string> sounds;
+    for (const Sound sound : {Sound::Bomb, Sound::ShellHit, Sound::Bang, Sound::BananaSlip, Sound::Lighting,
+                              Sound::CuttleFish, Sound::ShieldBroken}) {
+      if (AudioManger::Instance().GetPlayingAudioNumber(EnumName(sound)) > 0)
+        sounds.push_back(EnumName(sound));
+    }
+    return sounds;
+  };
+
   for (const Case& test : cases) {
-    for (const Hit hit : hardHits) check(test, hit, true);
-    for (const Hit hit : softHits) check(test, hit, false);
+    for (const Hit& hit : hits) {
+      SCOPED_TRACE(fmt::format("{} struck by a {}", test.state, hit.name));
+      StartRace();
+      test.enter(Props(0));
+      const bool hadShield = Props(0).isShield;
+      const bool wasProtected = Props(0).isInvincible;
+      const int cooldownsEnded = hud.shieldCooldownsEnded;
+      hud.beHitTips.clear();
+      AudioManger::Instance().StopAll();
+
+      (Props(0).*hit.strike)();
+      const Outcome outcome = hit.isHard ? test.hard : test.soft;
+      const bool isStruck = outcome == Struck;
+      EXPECT_EQ(State().BeHitCount(), isStruck ? 1 : 0);
+      EXPECT_EQ(Car(0).isRunning, !isStruck || !hit.isHard);
+      EXPECT_EQ(Props(0).isShield, hadShield && outcome != Absorbed);
+      EXPECT_EQ(hud.shieldCooldownsEnded - cooldownsEnded, outcome == Absorbed ? 1 : 0);
+      EXPECT_EQ(Props(0).isInvincible, wasProtected || (isStruck && hit.isHard));
+      std::vector<std::string> sounds;
+      if (isStruck && hit.sound) sounds.emplace_back(EnumName(*hit.sound));
+      if (outcome == Absorbed) sounds.emplace_back("ShieldBroken");
+      EXPECT_EQ(heard(), sounds);
+      EXPECT_EQ(hud.beHitTips, isStruck && hit.tip ? std::vector{*hit.tip} : std::vector<PropType>());
+
+      // Nothing stops the strike of another car's speed-up.
+      const bool hasShield = Props(0).isShield;
+      Props(1).StartSpeedUp(1);
+      EXPECT_TRUE(Car(0).isLighting);
+      EXPECT_EQ(Props(0).isShield, hasShield);
+    }
   }
 }
 
