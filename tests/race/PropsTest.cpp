@@ -1,8 +1,10 @@
 #include "engine/scene/Pool.h"
 #include "engine/scene/World.h"
 #include "race/RaceFixture.h"
+#include "race/control/TimeManager.h"
 #include "race/effects/CarParticleControl.h"
 #include "race/items/ItemBase.h"
+#include "race/props/BananaBehaviour.h"
 
 namespace brakkovar {
 namespace {
@@ -112,8 +114,8 @@ TEST_F(PropsTest, WhatProtectsACar) {
 TEST_F(PropsTest, WhichTimersHoldDuringAPause) {
   struct Case {
     const char* name;
-    void (*start)();
-    bool (*isRunning)();
+    std::function<void()> start;
+    std::function<bool()> isRunning;
     bool holds;
   };
   const Case cases[] = {
@@ -127,6 +129,10 @@ TEST_F(PropsTest, WhichTimersHoldDuringAPause) {
       {"ring", [] { Props(0).StartFireBall(1); }, [] { return Props(0).isFireBall; }, true},
       {"gloves", [] { Props(0).StartGloves(); }, [] { return Props(0).isGlove; }, true},
       {"protection", [] { Props(0).StartInvincible(); }, [] { return Props(0).isInvincible; }, true},
+      {"ink", [] { Props(0).CuttleFishHit(); }, [this] { return hud.isInked; }, true},
+      {"peel's grace", [] { Props(0).StartBananaPeel(); },
+       [] { return !OnRoad("BananaPeelBehaviour").at(0)->GetComponent<BananaBehaviour>()->isPlayerCanHit; },
+       true},
       {"missile", [] { Props(0).StartMissile(1); }, [] { return !OnRoad("MissileBehaviour").empty(); }, true},
       {"mine", [] { Props(0).StartMine(); }, [] { return !OnRoad("MineBehaviour").empty(); }, true},
       {"shell", [] { Props(0).StartGreenTurtleShell(); },
@@ -145,13 +151,56 @@ TEST_F(PropsTest, WhichTimersHoldDuringAPause) {
     EXPECT_TRUE(test.isRunning());
     GameController::Instance()->PauseGame();
     const float moveLen = Car(0).moveLen;
+    const float clock = TimeManager::Instance()->RealTotaleTime();
     RunSeconds(10);
     EXPECT_EQ(test.isRunning(), test.holds);
     EXPECT_EQ(Car(0).moveLen, moveLen);
     EXPECT_EQ(Race().playerUseTime, 0);
+    EXPECT_EQ(TimeManager::Instance()->RealTotaleTime(), clock);
     GameController::Instance()->ResumeGame();
     RunSeconds(10);
     EXPECT_FALSE(test.isRunning());
+  }
+}
+
+// What runs on plain time, and whether a salvo waits for the pause to end before its next gap.
+TEST_F(PropsTest, WhatGoesOnDuringAPause) {
+  struct Case {
+    const char* name;
+    void (*start)();
+    double paused;
+    double resumed;  // afterwards
+    bool (*isAsExpected)();
+  };
+  const Case cases[] = {
+      {"the robot unfolds", [] { Props(0).StartShapeShift(20); }, 0.9, 0,
+       [] { return Props(0).carParticleControl->IsPlaying(CarParticleType::ShapeSpeedUp); }},
+      {"the robot's closing attack",
+       [] {
+         Props(0).StartShapeShift(0.05F);
+         RunFrames(3);
+       },
+       2, 0, [] { return !Props(0).isShapeShift; }},
+      {"the recovery before the protection's race time", [] { Props(0).StartInvincible(); }, 0.9, 2.7,
+       [] { return !Props(0).isInvincible; }},
+      {"the first half of the lightning", [] { Props(1).StartLighting(); }, 0.6, 0,
+       [] { return !OnRoad("LightningFlash").empty(); }},
+      {"the second half of the lightning", [] { Props(1).StartLighting(); }, 1.1, 0,
+       [] { return OnRoad("LightningFlash").empty() && State().BeHitCount() == 1; }},
+      {"a missile salvo", [] { Props(0).StartMissile(3); }, 2, 0,
+       [] { return OnRoad("MissileBehaviour").size() == 2; }},
+      {"a fly-bomb salvo", [] { Props(0).StartFlyBomb(3); }, 2, 0.7,
+       [] { return OnRoad("FlyBombBehaviour").size() == 2; }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    StartQuietRace();
+    test.start();
+    GameController::Instance()->PauseGame();
+    RunSeconds(test.paused);
+    GameController::Instance()->ResumeGame();
+    RunSeconds(test.resumed);
+    EXPECT_TRUE(test.isAsExpected());
   }
 }
 
