@@ -51,8 +51,11 @@ void CarManager::OnStart() {
 
 void CarManager::OnStep() {
   if (IsRacePaused() || !isStart || isFinish) return;
-  playerUseTime += Time::kStep;
+  // The cars move after the manager in a step, so the rule sees them where the last step left them, and at
+  // that step's time: a car that reaches the line in the step in which the time runs out is in time.
   ApplyModeRule();
+  if (isFinish) return;
+  playerUseTime += Time::kStep;
   UpdateOpponentTip();
   if (++changeSpeedCal == kStepsPerSpeedAdjustment) {
     changeSpeedCal = 0;
