@@ -274,6 +274,23 @@ TEST(ShippedData, LevelsNameWhatExists) {
             ExpectRows<ModelData>(t.GetOpponentList(id)));
 }
 
+TEST(ShippedData, EndlessRunsGoToEveryWorldAndTheLastCourseIsASpare) {
+  std::set<std::string> levelWorlds;
+  ForEachRow<GameLevelData>(
+      [&](const GameLevelData& races, int level) { levelWorlds.insert(races.GetSceneType(level)); });
+  // The draw never reaches the last row.
+  const WuJingScenepathData& courses = WuJingScenepathData::Instance();
+  std::set<std::string> worlds;
+  std::set<int> roads;
+  for (int id = 1; id < courses.DataRow; ++id) {
+    worlds.insert(courses.GetSceneName(id));
+    roads.insert(courses.GetPathID(id));
+  }
+  EXPECT_EQ(worlds, levelWorlds);
+  EXPECT_EQ(worlds.size(), 5);
+  EXPECT_THAT(roads, Contains(courses.GetPathID(courses.DataRow)));
+}
+
 TEST(ShippedData, ItemGroupsRunForwardsAndStayOnTheRoad) {
   constexpr float kWidestOffset = 18;
   std::set<std::string> assets;

@@ -4,6 +4,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/scene/World.h"
 #include "race/RaceFixture.h"
+#include "race/anim/AnimatorManager.h"
 #include "race/camera/CarCameraFollow.h"
 #include "race/cars/CreateOpponetCarManager.h"
 #include "race/items/CreatePropManager.h"
@@ -31,52 +32,90 @@ TEST_F(Cars, SteeringStopsAtTheEdgeAndCannotUndoABump) {
 }
 
 TEST_F(Cars, ARearBumpPassesSpeedForwardAndPushesBothAside) {
-  WriteLevel({.opponents = "201"});
-  for (const bool isShielded : {false, true}) {
+  struct Case {
+    const char* name;
+    std::size_t rear;
+    std::size_t front;
+    bool isShielded;  // the rear car
+    bool isCounted;
+    bool isHeard;
+  };
+  WriteLevel({.opponents = "201|301"});
+  for (const Case test : {Case{"into an opponent", 0, 1, false, true, true},
+                          Case{"shielded into an opponent", 0, 1, true, true, true},
+                          Case{"into the player", 1, 0, false, false, true},
+                          Case{"between opponents", 1, 2, false, false, false}}) {
+    SCOPED_TRACE(test.name);
     StartRace();
-    Park(1, 130, 0);
-    Put(0, 100, 1);
-    if (isShielded) Props(0).StartShield(5);
-    ASSERT_TRUE(RunUntil([] { return State().CrashCount() == 1; }, 1));
-    EXPECT_EQ(Car(1).speed, 20);
-    EXPECT_NEAR(Car(0).speed, isShielded ? Car(0).maxSpeed : 12, 1);
+    for (std::size_t car = 0; car < 3; ++car) Park(car, 300 + 20 * static_cast<float>(car), 18);
+    Park(test.front, 130, 0);
+    Put(test.rear, 122, 1);
+    if (test.isShielded) Props(test.rear).StartShield(5);
+    AudioManger::Instance().StopAll();
+    ASSERT_TRUE(RunUntil([&] { return Car(test.front).speed > 0; }, 1));
+    EXPECT_EQ(Car(test.front).speed, 20);
+    EXPECT_NEAR(Car(test.rear).speed, test.isShielded ? Car(test.rear).maxSpeed : 12, 1);
+    EXPECT_EQ(State().CrashCount(), test.isCounted ? 1 : 0);
+    EXPECT_EQ(AudioManger::Instance().GetPlayingAudioNumber("CarCrash"), test.isHeard ? 1 : 0);
     RunSeconds(0.3);
-    EXPECT_NEAR(Car(0).xOffset, 3, 0.7);
-    EXPECT_NEAR(Car(1).xOffset, isShielded ? -3.3 : -2, 0.7);
+    EXPECT_NEAR(Car(test.rear).xOffset, 3, 0.7);
+    EXPECT_NEAR(Car(test.front).xOffset, test.isShielded ? -3.3 : -2, 0.7);
   }
 }
 
 TEST_F(Cars, CarsSideBySideArePushedApartAndKeepTheirSpeed) {
-  StartRace({.opponents = "201"});
-  Put(0, 100, 1.5F);
-  Put(1, 100, -1.5F);
-  RunSeconds(0.3);
-  EXPECT_NEAR(Car(0).xOffset - Car(1).xOffset, 7, 1.2);
-  EXPECT_EQ(Car(0).speed, Car(0).maxSpeed);
-  EXPECT_EQ(State().CrashCount(), 0);
+  struct Case {
+    float playerOffset;
+    float opponentOffset;
+    bool isShielded;  // the player
+    float playerAfter;
+    float opponentAfter;
+  };
+  WriteLevel({.opponents = "201"});
+  for (const Case test : {Case{1.5F, -1.5F, false, 3.5F, -3.5F}, Case{-1.5F, 1.5F, false, -3.5F, 3.5F},
+                          Case{1.5F, -1.5F, true, 3.5F, -4.8F}, Case{0, 0, false, 0, 0}}) {
+    SCOPED_TRACE(testing::Message() << test.playerOffset << " beside " << test.opponentOffset);
+    StartRace();
+    Put(0, 100, test.playerOffset);
+    Put(1, 100, test.opponentOffset);
+    if (test.isShielded) Props(0).StartShield(5);
+    RunSeconds(0.3);
+    EXPECT_NEAR(Car(0).xOffset, test.playerAfter, 0.6);
+    EXPECT_NEAR(Car(1).xOffset, test.opponentAfter, 0.6);
+    EXPECT_EQ(Car(0).speed, Car(0).maxSpeed);
+    EXPECT_EQ(State().CrashCount(), 0);
+  }
 }
 
 TEST_F(Cars, TrafficIsKnockedAwayOnlyAtFullSpeedOrByAnInvincibleCar) {
   struct Case {
+    std::size_t car;
     float speedShare;
     bool isShielded;
     bool knocksAway;
     float speedShareAfter;
   };
-  WriteLevel({.opponents = "", .items = "NormalCar1^0*0*140^"});
-  for (const Case test :
-       {Case{1, false, true, 0.8F}, Case{0.8F, true, true, 0.8F}, Case{0.8F, false, false, 0.39F}}) {
+  WriteLevel({.opponents = "201", .items = "NormalCar1^0*0*140^"});
+  for (const Case test : {Case{0, 1, false, true, 0.8F}, Case{0, 0.8F, true, true, 0.8F},
+                          Case{0, 0.8F, false, false, 0.39F}, Case{1, 1, false, true, 0.8F}}) {
+    SCOPED_TRACE(testing::Message() << "car " << test.car << " at " << test.speedShare);
     StartRace();
-    Park(0, 100, 0);
-    Car(0).speed = Car(0).maxSpeed * test.speedShare;
-    if (test.isShielded) Props(0).StartShield(5);
-    ASSERT_TRUE(RunUntil([] { return State().CrashCount() + State().CrashCarCount() > 0; }, 3));
-    EXPECT_EQ(State().CrashCarCount(), test.knocksAway ? 1 : 0);
-    EXPECT_EQ(State().CurCoin() > 0, test.knocksAway);
-    EXPECT_NEAR(Car(0).speed / Car(0).maxSpeed, test.speedShareAfter, 0.05);
-    const Node& traffic = Traffic().GetNode();
+    Park(0, 20, 18);
+    Park(1, 40, -18);
+    CarMove& traffic = Traffic();
+    const float trafficSpeed = traffic.speed;
+    CarMove& car = Car(test.car);
+    Park(test.car, traffic.moveLen - 6, 0);
+    car.speed = car.maxSpeed * test.speedShare;
+    if (test.isShielded) car.propCon->StartShield(5);
+    ASSERT_TRUE(RunUntil([&] { return !traffic.isRunning || traffic.speed > trafficSpeed; }, 3));
+    // Only the player is paid.
+    const bool isPaid = test.knocksAway && test.car == 0;
+    EXPECT_EQ(State().CrashCarCount(), isPaid ? 1 : 0);
+    EXPECT_EQ(State().CurCoin() > 0, isPaid);
+    EXPECT_NEAR(car.speed / car.maxSpeed, test.speedShareAfter, 0.05);
     RunSeconds(2.1);
-    EXPECT_EQ(traffic.IsActive(), !test.knocksAway);
+    EXPECT_EQ(traffic.GetNode().IsActive(), !test.knocksAway);
   }
 }
 
@@ -137,6 +176,22 @@ TEST_F(Cars, TheGroupSpawnerStartsAPackOnTheRoad) {
   ASSERT_EQ(pack.ChildCount(), 2);
   EXPECT_GT(pack.Child(1).GetComponent<CarMove>()->moveLen, 221);
   EXPECT_EQ(pack.Child(1).GetComponent<CarMove>()->xOffset, -6);
+}
+
+TEST_F(Cars, TheShowcasePosesTakeTurnsOnlyWhileTheDriverIsShown) {
+  StartRace({.opponents = ""});
+  AnimatorManager& driver = *Car(0).animManager;
+  const auto show = [&] {
+    driver.Show();
+    RunFrames(1);
+    return std::string(driver.GetComponent<Animator>()->StateName());
+  };
+  EXPECT_EQ(show(), "chuchang");
+  Props(0).carTrans->SetActive(false);
+  show();
+  Props(0).carTrans->SetActive(true);
+  EXPECT_EQ(show(), "Show2");
+  EXPECT_EQ(show(), "chuchang");
 }
 
 TEST_F(Cars, TheCameraOrbitsFromTheFrontToTheBackThenFollowsEvenly) {

@@ -18,8 +18,14 @@ struct Finish {
   const char* name;
   const char* mode;
   int minRank;
-  std::size_t carsAhead;
+  std::size_t carsAhead;  // just short of the line; the others are far behind the player
   bool wins;
+  // For the edge cases:
+  float playerBehind = 90;  // of the line
+  float nextBehind = 200;   // the first car after those ahead
+  bool isParked = false;    // the player and that car stand still
+  bool atTimeLimit = false;
+  int useTime = 2;
 };
 
 class FinishRule : public RaceTest, public testing::WithParamInterface<Finish> {};
@@ -29,33 +35,64 @@ TEST_P(FinishRule, DecidesTheRaceOnce) {
     int MinRank() override { return GetParam().minRank; }
   };
   RaceMissions::Connect<Missions>();
-  StartRace({.mode = GetParam().mode, .useTime = 2});
+  const Finish& test = GetParam();
+  StartRace({.mode = test.mode, .useTime = test.useTime});
 
   // Everybody is near the line, and drives in a lane of their own.
   const float line = RoadPathManager::Instance()->pathLen;
-  Put(0, line - 90, 0);
+  const auto place = test.isParked ? &Park : &Put;
+  place(0, line - test.playerBehind, 0);
   for (std::size_t car = 1; car < Race().carMoveList.size(); ++car) {
-    Put(car, line - (car <= GetParam().carsAhead ? 10 : 200), Car(car).xOffset);
+    if (car <= test.carsAhead) {
+      Put(car, line - 10, Car(car).xOffset);
+    } else if (car == test.carsAhead + 1) {
+      place(car, line - test.nextBehind, Car(car).xOffset);
+    } else {
+      Put(car, line - 200, Car(car).xOffset);
+    }
   }
+  if (test.atTimeLimit) Race().playerUseTime = Race().totalUseTime;
   RunSeconds(12);
 
-  EXPECT_THAT(screens.results, ElementsAre(GetParam().wins));
-  EXPECT_EQ(State().IsWin, GetParam().wins);
+  EXPECT_THAT(screens.results, ElementsAre(test.wins));
+  EXPECT_EQ(State().IsWin, test.wins);
   EXPECT_EQ(screens.revivesOffered, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, FinishRule,
-                         testing::Values(Finish{"RankLastWithNoMission", "Rank", 5, 4, true},
-                                         Finish{"RankThirdOfThree", "Rank", 3, 2, true},
-                                         Finish{"RankFourthOfThree", "Rank", 3, 3, false},
-                                         Finish{"DuelFirst", "DualMeet", 5, 0, true},
-                                         Finish{"DuelSecond", "DualMeet", 5, 1, false},
-                                         Finish{"OutFirst", "Weedout", 5, 4, false},
-                                         Finish{"OutSecond", "Weedout", 5, 3, false},
-                                         Finish{"OutThird", "Weedout", 5, 2, true},
-                                         Finish{"NeverOut", "Weedout", 5, 0, true},
-                                         Finish{"LastButInTime", "LimitTime", 1, 4, true}),
-                         [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, FinishRule,
+    testing::Values(
+        Finish{"RankLastWithNoMission", "Rank", 5, 4, true}, Finish{"RankThirdOfThree", "Rank", 3, 2, true},
+        Finish{"RankFourthOfThree", "Rank", 3, 3, false},
+        // Arriving in the same step, the player comes first, although the other is a little further on.
+        Finish{.name = "RankFirstInTheSameStep",
+               .mode = "Rank",
+               .minRank = 1,
+               .carsAhead = 0,
+               .wins = true,
+               .playerBehind = 0.5F,
+               .nextBehind = 0.3F},
+        Finish{"DuelFirst", "DualMeet", 5, 0, true}, Finish{"DuelSecond", "DualMeet", 5, 1, false},
+        Finish{"OutFirst", "Weedout", 5, 4, false}, Finish{"OutSecond", "Weedout", 5, 3, false},
+        Finish{"OutThird", "Weedout", 5, 2, true}, Finish{"NeverOut", "Weedout", 5, 0, true},
+        // Of two cars just as far, the player goes out first; the next elimination is not due in time.
+        Finish{.name = "OutOnATie",
+               .mode = "Weedout",
+               .minRank = 5,
+               .carsAhead = 3,
+               .wins = false,
+               .nextBehind = 90,
+               .isParked = true,
+               .useTime = 8},
+        Finish{"LastButInTime", "LimitTime", 1, 4, true},
+        Finish{.name = "InTheStepInWhichTheTimeRunsOut",
+               .mode = "LimitTime",
+               .minRank = 1,
+               .carsAhead = 4,
+               .wins = true,
+               .playerBehind = 0.5F,
+               .atTimeLimit = true}),
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(Modes, TheFieldLeavesOutThePlayersOwnHeroAndHoldsFourOpponents) {
   StartRace({.opponents = "102|201|301|401|501|202"});
@@ -112,6 +149,14 @@ TEST_F(Modes, OpponentsFarFromThePlayerAreHeldBackOrHurried) {
   EXPECT_FLOAT_EQ(Car(1).maxSpeed, Car(0).speed - 20);
   EXPECT_FLOAT_EQ(Car(2).maxSpeed, Car(0).speed + 70);
   EXPECT_FLOAT_EQ(Car(3).maxSpeed, Car(3).origMaxSpeed);
+
+  // The leader drives on while the player stands stunned.
+  Car(0).CarVertigo(3);
+  RunFrames(20);
+  EXPECT_EQ(Car(1).maxSpeed, 30);
+  const float leader = Car(1).moveLen;
+  RunSeconds(1);
+  EXPECT_GT(Car(1).moveLen, leader + 25);
 }
 
 // Steers at random and fires whatever it holds, on the shipped tables. Returns where everybody ended.

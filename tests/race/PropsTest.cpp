@@ -1,12 +1,15 @@
 #include "engine/scene/Pool.h"
 #include "engine/scene/World.h"
 #include "race/RaceFixture.h"
+#include "race/control/TimeManager.h"
 #include "race/effects/CarParticleControl.h"
 #include "race/items/ItemBase.h"
+#include "race/props/BananaBehaviour.h"
 
 namespace brakkovar {
 namespace {
 
+using Sound = AudioManger::SoundName;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -39,43 +42,80 @@ TEST_F(PropsTest, WhatProtectsACar) {
        Absorbed},
       {"shield and robot", [](PropControl& car) { car.StartShield(5), car.StartShapeShift(5); }, Ignored,
        Ignored},
+      {"shield and speed-up", [](PropControl& car) { car.StartShield(5), car.StartSpeedUp(5); }, Ignored,
+       Ignored},
       {"mushroom", [](PropControl& car) { car.StartMushroom(5); }, Struck, Struck},
       {"speed-add", [](PropControl& car) { car.StartSpeedAdd(5); }, Struck, Struck},
+      {"magnet", [](PropControl& car) { car.StartMagnet(5); }, Struck, Struck},
   };
-  using Hit = void (PropControl::*)();
-  const Hit hardHits[] = {&PropControl::MissileHit, &PropControl::FlyBombHit,  &PropControl::TurtleShellHit,
-                          &PropControl::MineHit,    &PropControl::MushroomHit, &PropControl::GlovesHit,
-                          &PropControl::SlipHit,    &PropControl::LightingHit};
-  const Hit softHits[] = {&PropControl::FireBallHit, &PropControl::CuttleFishHit};
-
-  const auto check = [&](const Case& test, Hit hit, bool isHard) {
-    SCOPED_TRACE(test.state);
-    StartRace();
-    test.enter(Props(0));
-    const bool hadShield = Props(0).isShield;
-    (Props(0).*hit)();
-    const Outcome expected = isHard ? test.hard : test.soft;
-    EXPECT_EQ(State().BeHitCount(), expected == Struck ? 1 : 0);
-    EXPECT_EQ(Car(0).isRunning, expected != Struck || !isHard);
-    EXPECT_EQ(Props(0).isShield, hadShield && expected != Absorbed);
-
-    // Nothing stops the strike of another car's speed-up.
-    const bool hasShield = Props(0).isShield;
-    Props(1).StartSpeedUp(1);
-    EXPECT_TRUE(Car(0).isLighting);
-    EXPECT_EQ(Props(0).isShield, hasShield);
+  struct Hit {
+    const char* name;
+    void (PropControl::*strike)();
+    bool isHard;
+    std::optional<Sound> sound;  // what the player hears when it takes effect
+    std::optional<PropType> tip;
   };
+  const Hit hits[] = {
+      {"missile", &PropControl::MissileHit, true, Sound::Bomb, PropType::Missile},
+      {"fly bomb", &PropControl::FlyBombHit, true, {}, PropType::FlyBmob},
+      {"shell", &PropControl::TurtleShellHit, true, Sound::ShellHit, {}},
+      {"mine", &PropControl::MineHit, true, Sound::Bomb, PropType::Mine},
+      {"mushroom", &PropControl::MushroomHit, true, {}, PropType::Mushroom},
+      {"gloves", &PropControl::GlovesHit, true, Sound::Bang, PropType::Gloves},
+      {"peel", &PropControl::SlipHit, true, Sound::BananaSlip, PropType::BananaPeel},
+      {"lightning", &PropControl::LightingHit, true, Sound::Lighting, PropType::Lighting},
+      {"ring", &PropControl::FireBallHit, false, {}, PropType::FireBall},
+      {"cuttlefish", &PropControl::CuttleFishHit, false, Sound::CuttleFish, PropType::CuttleFish},
+  };
+  const auto heard = [] {
+    std::vector<std::string> sounds;
+    for (const Sound sound : {Sound::Bomb, Sound::ShellHit, Sound::Bang, Sound::BananaSlip, Sound::Lighting,
+                              Sound::CuttleFish, Sound::ShieldBroken}) {
+      if (AudioManger::Instance().GetPlayingAudioNumber(EnumName(sound)) > 0)
+        sounds.push_back(EnumName(sound));
+    }
+    return sounds;
+  };
+
   for (const Case& test : cases) {
-    for (const Hit hit : hardHits) check(test, hit, true);
-    for (const Hit hit : softHits) check(test, hit, false);
+    for (const Hit& hit : hits) {
+      SCOPED_TRACE(fmt::format("{} struck by a {}", test.state, hit.name));
+      StartRace();
+      test.enter(Props(0));
+      const bool hadShield = Props(0).isShield;
+      const bool wasProtected = Props(0).isInvincible;
+      const int cooldownsEnded = hud.shieldCooldownsEnded;
+      hud.beHitTips.clear();
+      AudioManger::Instance().StopAll();
+
+      (Props(0).*hit.strike)();
+      const Outcome outcome = hit.isHard ? test.hard : test.soft;
+      const bool isStruck = outcome == Struck;
+      EXPECT_EQ(State().BeHitCount(), isStruck ? 1 : 0);
+      EXPECT_EQ(Car(0).isRunning, !isStruck || !hit.isHard);
+      EXPECT_EQ(Props(0).isShield, hadShield && outcome != Absorbed);
+      EXPECT_EQ(hud.shieldCooldownsEnded - cooldownsEnded, outcome == Absorbed ? 1 : 0);
+      EXPECT_EQ(Props(0).isInvincible, wasProtected || (isStruck && hit.isHard));
+      std::vector<std::string> sounds;
+      if (isStruck && hit.sound) sounds.emplace_back(EnumName(*hit.sound));
+      if (outcome == Absorbed) sounds.emplace_back("ShieldBroken");
+      EXPECT_EQ(heard(), sounds);
+      EXPECT_EQ(hud.beHitTips, isStruck && hit.tip ? std::vector{*hit.tip} : std::vector<PropType>());
+
+      // Nothing stops the strike of another car's speed-up.
+      const bool hasShield = Props(0).isShield;
+      Props(1).StartSpeedUp(1);
+      EXPECT_TRUE(Car(0).isLighting);
+      EXPECT_EQ(Props(0).isShield, hasShield);
+    }
   }
 }
 
 TEST_F(PropsTest, WhichTimersHoldDuringAPause) {
   struct Case {
     const char* name;
-    void (*start)();
-    bool (*isRunning)();
+    std::function<void()> start;
+    std::function<bool()> isRunning;
     bool holds;
   };
   const Case cases[] = {
@@ -89,6 +129,10 @@ TEST_F(PropsTest, WhichTimersHoldDuringAPause) {
       {"ring", [] { Props(0).StartFireBall(1); }, [] { return Props(0).isFireBall; }, true},
       {"gloves", [] { Props(0).StartGloves(); }, [] { return Props(0).isGlove; }, true},
       {"protection", [] { Props(0).StartInvincible(); }, [] { return Props(0).isInvincible; }, true},
+      {"ink", [] { Props(0).CuttleFishHit(); }, [this] { return hud.isInked; }, true},
+      {"peel's grace", [] { Props(0).StartBananaPeel(); },
+       [] { return !OnRoad("BananaPeelBehaviour").at(0)->GetComponent<BananaBehaviour>()->isPlayerCanHit; },
+       true},
       {"missile", [] { Props(0).StartMissile(1); }, [] { return !OnRoad("MissileBehaviour").empty(); }, true},
       {"mine", [] { Props(0).StartMine(); }, [] { return !OnRoad("MineBehaviour").empty(); }, true},
       {"shell", [] { Props(0).StartGreenTurtleShell(); },
@@ -107,13 +151,56 @@ TEST_F(PropsTest, WhichTimersHoldDuringAPause) {
     EXPECT_TRUE(test.isRunning());
     GameController::Instance()->PauseGame();
     const float moveLen = Car(0).moveLen;
+    const float clock = TimeManager::Instance()->RealTotaleTime();
     RunSeconds(10);
     EXPECT_EQ(test.isRunning(), test.holds);
     EXPECT_EQ(Car(0).moveLen, moveLen);
     EXPECT_EQ(Race().playerUseTime, 0);
+    EXPECT_EQ(TimeManager::Instance()->RealTotaleTime(), clock);
     GameController::Instance()->ResumeGame();
     RunSeconds(10);
     EXPECT_FALSE(test.isRunning());
+  }
+}
+
+// What runs on plain time, and whether a salvo waits for the pause to end before its next gap.
+TEST_F(PropsTest, WhatGoesOnDuringAPause) {
+  struct Case {
+    const char* name;
+    void (*start)();
+    double paused;
+    double resumed;  // afterwards
+    bool (*isAsExpected)();
+  };
+  const Case cases[] = {
+      {"the robot unfolds", [] { Props(0).StartShapeShift(20); }, 0.9, 0,
+       [] { return Props(0).carParticleControl->IsPlaying(CarParticleType::ShapeSpeedUp); }},
+      {"the robot's closing attack",
+       [] {
+         Props(0).StartShapeShift(0.05F);
+         RunFrames(3);
+       },
+       2, 0, [] { return !Props(0).isShapeShift; }},
+      {"the recovery before the protection's race time", [] { Props(0).StartInvincible(); }, 0.9, 2.7,
+       [] { return !Props(0).isInvincible; }},
+      {"the first half of the lightning", [] { Props(1).StartLighting(); }, 0.6, 0,
+       [] { return !OnRoad("LightningFlash").empty(); }},
+      {"the second half of the lightning", [] { Props(1).StartLighting(); }, 1.1, 0,
+       [] { return OnRoad("LightningFlash").empty() && State().BeHitCount() == 1; }},
+      {"a missile salvo", [] { Props(0).StartMissile(3); }, 2, 0,
+       [] { return OnRoad("MissileBehaviour").size() == 2; }},
+      {"a fly-bomb salvo", [] { Props(0).StartFlyBomb(3); }, 2, 0.7,
+       [] { return OnRoad("FlyBombBehaviour").size() == 2; }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    StartQuietRace();
+    test.start();
+    GameController::Instance()->PauseGame();
+    RunSeconds(test.paused);
+    GameController::Instance()->ResumeGame();
+    RunSeconds(test.resumed);
+    EXPECT_TRUE(test.isAsExpected());
   }
 }
 
@@ -212,12 +299,15 @@ TEST_F(PropsTest, NothingIsLeftHangingWhenACarIsEliminated) {
   EXPECT_THAT(OnRoad("MissileBehaviour"), IsEmpty());
 }
 
-TEST_F(PropsTest, AShellFromACarThatIsHeldBackStillFliesAway) {
+TEST_F(PropsTest, AShellFromALeaderThatIsHeldBackStillFliesAway) {
   StartQuietRace();
-  Car(1).maxSpeed = -20;
+  Put(1, 400, 0);
+  Car(0).CarVertigo(5);
+  RunSeconds(1);
   Props(1).StartGreenTurtleShell();
-  RunSeconds(15);
+  RunSeconds(10);
   EXPECT_THAT(OnRoad("GreenTurtleShellBehaviour"), IsEmpty());
+  EXPECT_EQ(State().BeHitCount(), 0) << "it came back";
 }
 
 }  // namespace

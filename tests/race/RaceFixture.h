@@ -36,11 +36,13 @@ struct NotingHud : RaceHud {
   void ShowInk(bool shown) override { isInked = shown; }
   void ShowCircleCount(int lap) override { laps.push_back(lap); }
   void EndShieldCooldown() override { ++shieldCooldownsEnded; }
+  void ShowBeHit(PropType prop) override { beHitTips.push_back(prop); }
 
   bool isPropLocked = false;
   bool isInked = false;
   std::vector<int> laps;
   int shieldCooldownsEnded = 0;
+  std::vector<PropType> beHitTips;
 };
 
 class RaceTest : public testing::Test {

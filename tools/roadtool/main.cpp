@@ -22,8 +22,8 @@ constexpr const char* kUsage = R"(usage: roadtool road ID [resample DISTANCE | s
 
 road     prints the way-points of a row of RoadData, after the steps given:
            resample  new way-points, about that far apart
-           snap      onto the surface of the prefab MODEL, such as Road/Coast1
-           centre    between its sides
+           snap      onto the road of the prefab MODEL, such as Road/Coast1
+           centre    between the walls of that road
 traffic  prints a random block of traffic as the items of a row of ItemGroupData
 )";
 
@@ -35,6 +35,15 @@ std::string PlaceText(const Node& node) {
   return ItemOtherInfo::Instance().VectorToString(node.LocalPosition());
 }
 
+// The road alone, without the scenery beside and above it, which would stop the rays.
+Ref<Node> RoadOf(const std::string& prefab) {
+  Node& model = Instantiate(prefab);
+  for (const Ref<Node>& part : model.Children()) {
+    if (!part->Name().starts_with("Road")) part->DestroyNow();
+  }
+  return model;
+}
+
 void ApplyStep(RoadPoint& road, Arguments& arguments) {
   const std::string step = arguments.Word();
   if (step == "resample") {
@@ -43,7 +52,7 @@ void ApplyStep(RoadPoint& road, Arguments& arguments) {
     return road.GetSamplePoint();
   }
   if (step != "snap" && step != "centre") throw CommandError("no such step: " + step);
-  road.roadModel = Instantiate(arguments.Word());
+  road.roadModel = RoadOf(arguments.Word());
   step == "snap" ? road.AdjustPointVetical() : road.AdjustPointHorizontal();
   road.roadModel->DestroyNow();
 }

@@ -15,6 +15,7 @@ void AnimatorManager::Init() {
 }
 
 void AnimatorManager::Show() {
+  if (!GetNode().IsActiveInScene()) return;
   showCount == 1 ? Show1() : Show2();
   showCount = ~showCount;
 }

@@ -1,5 +1,7 @@
 #include "race/authoring/RoadPoint.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/render/DebugDraw.h"
@@ -36,8 +38,9 @@ void RoadPoint::UpdateSmoothPath() {
   smoothPath = QuilletPath::GetSmoothPath(Positions());
 }
 
+// On the surface as it is: a ray that starts inside a convex hull does not see it.
 void RoadPoint::AdjustPointVetical() {
-  AddMeshCollider(true);
+  AddMeshCollider(false);
   for (const Ref<Node>& point : GetNode().Children()) {
     point->SetPosition(RoadSurvey::SnapVertically(point->Position()));
   }
@@ -47,7 +50,9 @@ void RoadPoint::AdjustPointVetical() {
 
 void RoadPoint::AdjustPointHorizontal() {
   AddMeshCollider(false);
+  // The closing copy of a loop is the first way-point, which stays where it is.
   std::vector<Vec3> positions = Positions();
+  positions.resize(std::min(positions.size(), static_cast<std::size_t>(GetNode().ChildCount())));
   RoadSurvey::CentreBetweenSides(positions, RoadSurvey::Rays::Drawn);
   for (std::size_t i = 1; i < positions.size(); ++i) pointTranList[i]->SetPosition(positions[i]);
   UpdateSmoothPath();

@@ -13,7 +13,7 @@ class RoadPoint : public Component {
   void UpdateSmoothPath();
   // Snaps the way-points onto the surface of the road model.
   void AdjustPointVetical();
-  // Centres them between its sides.
+  // Centres them between its sides. The first stays where it is.
   void AdjustPointHorizontal();
   // Replaces them with new ones, one just past every `sampleDis` of the smooth path.
   void GetSamplePoint();

@@ -21,6 +21,8 @@ constexpr float kTipFarthest = 100;
 
 constexpr int kStepsPerSpeedAdjustment = 40;
 constexpr float kLeaderHandicap = 20;
+// A leader held back while the player stands still would otherwise stop, or roll backwards.
+constexpr float kSlowestLeader = 30;
 constexpr float kStragglerBonus = 70;
 
 float Distance(const Ref<CarMove>& car) {
@@ -49,8 +51,11 @@ void CarManager::OnStart() {
 
 void CarManager::OnStep() {
   if (IsRacePaused() || !isStart || isFinish) return;
-  playerUseTime += Time::kStep;
+  // The cars move after the manager in a step, so the rule sees them where the last step left them, and at
+  // that step's time: a car that reaches the line in the step in which the time runs out is in time.
   ApplyModeRule();
+  if (isFinish) return;
+  playerUseTime += Time::kStep;
   UpdateOpponentTip();
   if (++changeSpeedCal == kStepsPerSpeedAdjustment) {
     changeSpeedCal = 0;
@@ -122,7 +127,7 @@ void CarManager::AdjustOpponentSpeeds() const {
   for (const Ref<CarMove>& opponent : RivalsOf(*playerCarMove)) {
     const float lead = opponent->moveLen - playerCarMove->moveLen;
     if (lead > aheadSpeedDownDis) {
-      opponent->maxSpeed = playerCarMove->speed - kLeaderHandicap;
+      opponent->maxSpeed = std::max(playerCarMove->speed - kLeaderHandicap, kSlowestLeader);
     } else if (-lead > lastSpeedUpDis) {
       opponent->maxSpeed = playerCarMove->speed + kStragglerBonus;
     } else if (!IsBoosted(*opponent->propCon)) {

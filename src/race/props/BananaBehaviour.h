@@ -6,12 +6,13 @@
 namespace brakkovar {
 
 class BananaBehaviour : public BehaviourBase {
+ public:
+  bool isPlayerCanHit = false;  // the car that dropped it can slip on it too
+
  private:
   void OnEnable() override { StartRoutine(IECheck()); }
   void OnTouchRacer(PropControl& racer) override;
   Routine IECheck();
-
-  bool isPlayerCanHit = false;  // the car that dropped it can slip on it too
 };
 
 }  // namespace brakkovar

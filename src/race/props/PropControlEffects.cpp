@@ -279,6 +279,7 @@ Routine PropControl::IEChangeToCar(float attackSeconds) {
 // --- After a hit
 
 void PropControl::StartInvincible() {
+  if (!GetNode().IsActiveInScene()) return;
   RestartRoutine("IEInvincible", IEInvincible());
 }
 

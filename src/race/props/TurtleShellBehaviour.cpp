@@ -1,7 +1,5 @@
 #include "race/props/TurtleShellBehaviour.h"
 
-#include <algorithm>
-
 #include "engine/tween/Tween.h"
 #include "race/cars/CarMove.h"
 #include "race/effects/SceneParticleController.h"
@@ -14,8 +12,6 @@ namespace {
 constexpr float kRange = 400;
 constexpr float kHalfTurnSeconds = 0.5F;
 constexpr float kBurstHeight = 3;
-// An opponent that is being held back can have a top speed of zero or less; its shell must still leave.
-constexpr float kSlowestShell = 30;
 
 }  // namespace
 
@@ -26,7 +22,7 @@ void TurtleShellBehaviour::Describe(Fields& fields) {
 }
 
 void TurtleShellBehaviour::Launch(float pathLen, float offset, float topSpeed) {
-  maxSpeed = std::max(topSpeed, kSlowestShell);
+  maxSpeed = topSpeed;
   StartFlight(pathLen, offset);
   Tween::Kill(*shellTrans);
   shellTrans->SetLocalRotation(kNoRotation);
