@@ -191,7 +191,7 @@ TEST_F(MenuOffers, TheCommonGiftShowsItsPriceAtTheTenthTapAndIsTakenAtTheElevent
   EXPECT_EQ(TextOf(CommonGift, kPrice), "");
   EXPECT_NEAR(NodeOf(CommonGift, "Meter/Charge").GetComponent<Mask>()->size->y, 40.6, 0.1);
   TapChest(1);
-  EXPECT_EQ(TextOf(CommonGift, kPrice), "Free: Four-Star Pack, plus more gifts inside");
+  EXPECT_EQ(TextOf(CommonGift, kPrice), "0usdFour-Star Pack并开启大量游戏礼包");
   EXPECT_EQ(game.Run("key Return; dialog"), "CommonGiftAward\n");
 
   PlayerData stored;

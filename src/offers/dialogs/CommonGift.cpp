@@ -6,12 +6,12 @@
 #include "data/edition/PlatformSetting.h"
 #include "data/save/PlayerData.h"
 #include "data/services/AudioManger.h"
+#include "data/tables/PayData.h"
 #include "engine/core/Time.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/sprites/Mask.h"
 #include "offers/BriefingOffers.h"
 #include "offers/PayJsonData.h"
-#include "offers/PayUIConfigurator.h"
 #include "ui/text/GlyphonTextMesh.h"
 #include "ui/widgets/ProgressBars.h"
 
@@ -66,9 +66,7 @@ void CommonGift::Init() {
   Reset();
   giftRestPos = giftTran->LocalPosition();
   commonGiftType = PlayerData::Instance().GetCommonGiftType();
-  // The reward dialog that follows the purchase hands over gifts of its own.
-  chargingInfo->SetText(fmt::format("{}: {}, plus more gifts inside",
-                                    PayUIConfigurator::PriceText(commonGiftType),
+  chargingInfo->SetText(fmt::format("{}usd{}并开启大量游戏礼包", PayData::Instance().GetCost(commonGiftType),
                                     PayJsonData::Instance().GetGiftTitle(commonGiftType)));
   PlaceForCarrier();
 }
