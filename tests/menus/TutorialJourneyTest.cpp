@@ -4,6 +4,7 @@
 
 #include <fmt/ranges.h>
 
+#include "data/save/DesCode.h"
 #include "data/save/FileTool.h"
 #include "data/save/PlayerData.h"
 #include "data/services/GlobalConst.h"
@@ -184,6 +185,9 @@ void PlayUntilSomewhereNew(Hands hands) {
 class TutorialRestarts : public testing::TestWithParam<Hands> {};
 
 TEST_P(TutorialRestarts, ClosingTheGameAnywhereNeverLeavesThePlayerStuckNorPaysTwiceNorLoses) {
+  // Every start is forked from this process, which reads the preferences once, here, before the first start.
+  // Make the save's key now, as a first start does; without a machine id, each start would make its own.
+  DesCode::PassWord();
   while (!FileTool::IsFileExists("Finished") && !HasFailure()) {
     RunAsANewStart([hands = GetParam()] { PlayUntilSomewhereNew(hands); });
   }
