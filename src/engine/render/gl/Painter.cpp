@@ -114,13 +114,83 @@ void Painter::Paint(const DrawList& list, const LightSettings& light, const Fram
   // Sprites stack by their order alone, unless there are meshes among them to hide behind.
   Switch(GL_DEPTH_TEST, target.HasDepth() && (list.HasMeshes() || !camera.IsOrthographic()));
 
-  for (Run rest = Run(list.Sorted()).subspan(hidden); !rest.empty();) {
+  for (Run rest = Regroup(Run(list.Sorted()).subspan(hidden)); !rest.empty();) {
     std::size_t length = 1;
     while (length < rest.size() && ShareDrawCall(*rest.front(), *rest[length])) ++length;
     Prepare(*rest.front());
     rest.front()->mesh != nullptr ? DrawMeshes(rest.first(length)) : DrawQuads(rest.first(length), list);
     rest = rest.subspan(length);
   }
+}
+
+bool Painter::Area::Overlaps(const Area& other) const {
+  return glm::all(glm::lessThan(min, other.max)) && glm::all(glm::lessThan(other.min, max));
+}
+
+void Painter::Group::Begin(const Item& head, bool canMove) {
+  first = &head;
+  movable = canMove;
+  reach = {Vec2(std::numeric_limits<float>::infinity()), Vec2(-std::numeric_limits<float>::infinity())};
+  areas.clear();
+}
+
+void Painter::Group::Add(const Area& area) {
+  reach = {glm::min(reach.min, area.min), glm::max(reach.max, area.max)};
+  areas.push_back(area);
+}
+
+bool Painter::Group::Overlaps(const Area& area) const {
+  return area.Overlaps(reach) &&
+         std::ranges::any_of(areas, [&](const Area& own) { return own.Overlaps(area); });
+}
+
+// With a pixel to spare all round. What reaches behind the eye, or has no bounds, may show anywhere.
+Painter::Area Painter::AreaOf(const Item& item) const {
+  if (item.reach.IsEmpty()) return {};
+  Area area{Vec2(std::numeric_limits<float>::infinity()), Vec2(-std::numeric_limits<float>::infinity())};
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 share((corner & 1) != 0, (corner & 2) != 0, (corner & 4) != 0);
+    const Vec4 clip = scene.viewProjection * Vec4(glm::mix(item.reach.min, item.reach.max, share), 1);
+    if (clip.w <= 0) return {};
+    area.min = glm::min(area.min, Vec2(clip) / clip.w);
+    area.max = glm::max(area.max, Vec2(clip) / clip.w);
+  }
+  const Vec2 pixel = 2.0F / Vec2(scene.target->Size());
+  return {area.min - pixel, area.max + pixel};
+}
+
+// Each blended item joins the latest run that it could share a draw call with, unless that would take it past
+// something that it overlaps. The runs then follow one another in the order in which they were begun.
+Painter::Run Painter::Regroup(Run items) {
+  std::size_t begun = 0;
+  groupOf.clear();
+  for (const Item* item : items) {
+    const bool movable = item->stage == Stage::Blended;
+    const Area area = movable ? AreaOf(*item) : Area();
+    std::size_t joined = begun;
+    for (std::size_t group = begun; group-- > 0;) {
+      if (ShareDrawCall(*groups[group].first, *item)) {
+        joined = group;
+        break;
+      }
+      if (!movable || !groups[group].movable || groups[group].Overlaps(area)) break;
+    }
+    if (joined == begun) {
+      if (begun == groups.size()) groups.emplace_back();
+      groups[begun++].Begin(*item, movable);
+    }
+    groups[joined].Add(area);
+    groupOf.push_back(joined);
+  }
+
+  std::size_t start = 0;
+  for (Group& group : std::span(groups).first(begun)) {
+    group.next = start;
+    start += group.areas.size();
+  }
+  regrouped.resize(items.size());
+  for (std::size_t i = 0; i < items.size(); ++i) regrouped[groups[groupOf[i]].next++] = items[i];
+  return regrouped;
 }
 
 void Painter::Upload(const DrawList& list) {

@@ -1,6 +1,9 @@
 // Turns a sorted draw list into draw calls: one for each run of items that differ only in where they are.
+// Blended things may change places with those that they do not overlap in the picture, which cannot then
+// tell, so that those alike come together.
 #pragma once
 
+#include <limits>
 #include <span>
 #include <utility>
 #include <vector>
@@ -44,7 +47,30 @@ class Painter {
     const Framebuffer* target = nullptr;
   };
 
+  // Where an item may show, in the picture's coordinates from -1 to 1.
+  struct Area {
+    Vec2 min{-std::numeric_limits<float>::infinity()};
+    Vec2 max{std::numeric_limits<float>::infinity()};
+
+    bool Overlaps(const Area& other) const;
+  };
+
+  // A run to be, and where its items show.
+  struct Group {
+    void Begin(const Item& head, bool canMove);
+    void Add(const Area& area);
+    bool Overlaps(const Area& area) const;
+
+    const Item* first = nullptr;
+    bool movable = false;
+    Area reach;
+    std::vector<Area> areas;
+    std::size_t next = 0;  // where its next item goes in the new order
+  };
+
   void WarmUp(const Shader& shader, const Mesh& speck, const Texture& texture);
+  Run Regroup(Run items);
+  Area AreaOf(const Item& item) const;
   void Prepare(const Item& item);
   Program& UseProgram(const Variant& variant);
   void SetSceneUniforms(Program& program) const;
@@ -57,6 +83,9 @@ class Painter {
   QuadStream quads;
   Scene scene;
   std::vector<const Program*> toldOfScene;
+  std::vector<Group> groups;  // kept from frame to frame, with room for their areas
+  std::vector<std::size_t> groupOf;
+  std::vector<const Item*> regrouped;
   std::vector<Placement> placements;
   std::vector<DrawList::PackedVertex> corners;
   FrameStats stats;
