@@ -58,6 +58,7 @@ void DrawList::AppendQuads(std::span<const QuadVertex> corners, const Mat4& toWo
     return;
   }
   item.distance = glm::distance(eye, bounds.Center());
+  item.reach = bounds;
   item.solid = item.texture != nullptr && item.texture->IsOpaque() && !item.material->fillTexture &&
                leastAlpha * item.material->color.a >= 1 &&
                item.material->shader->role != Shader::Role::Additive;
@@ -70,6 +71,7 @@ void DrawList::AddMesh(const Mesh& mesh, int part, const Material& material, con
   Item& item = items.emplace_back(common);
   item.stage = StageOf(material, tint);
   item.distance = glm::distance(eye, Vec3(toWorld * Vec4(mesh.LocalBounds().Center(), 1)));
+  if (joints.empty()) item.reach = mesh.LocalBounds().Transformed(toWorld);
   item.material = &material;
   item.texture = material.texture.get();
   item.mesh = &mesh;

@@ -70,6 +70,7 @@ class DrawList {
     int firstVertex = 0;
     int vertexCount = 0;
     bool solid = false;  // the quads hide all that is behind them
+    Bounds reach;        // in the world; empty for a skinned mesh, which its joints move
   };
 
   void Begin(const Camera& viewer);

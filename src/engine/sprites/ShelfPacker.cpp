@@ -5,16 +5,17 @@
 
 namespace brakkovar {
 
-std::optional<glm::ivec2> ShelfPacker::Place(glm::ivec2 size) {
+std::optional<glm::ivec2> ShelfPacker::Place(glm::ivec2 wanted) {
   // A shelf twice as tall as the rectangle is kept for something taller.
   auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
-    return size.y <= candidate.height && 2 * size.y > candidate.height && candidate.filled + size.x <= side;
+    return wanted.y <= candidate.height && 2 * wanted.y > candidate.height &&
+           candidate.filled + wanted.x <= size.x;
   });
   if (shelf == shelves.end()) {
-    if (size.x > side || UsedHeight() + size.y > side) return std::nullopt;
-    shelf = shelves.insert(shelf, {UsedHeight(), size.y});
+    if (wanted.x > size.x || UsedHeight() + wanted.y > size.y) return std::nullopt;
+    shelf = shelves.insert(shelf, {UsedHeight(), wanted.y});
   }
-  return glm::ivec2(std::exchange(shelf->filled, shelf->filled + size.x), shelf->top);
+  return glm::ivec2(std::exchange(shelf->filled, shelf->filled + wanted.x), shelf->top);
 }
 
 }  // namespace brakkovar

@@ -1,4 +1,4 @@
-// Finds room for rectangles on a square page, in rows. It takes them one at a time, as a font needs it to.
+// Finds room for rectangles on a page, in rows. It takes them one at a time, as they are wanted.
 #pragma once
 
 #include <optional>
@@ -10,7 +10,8 @@ namespace brakkovar {
 
 class ShelfPacker {
  public:
-  explicit ShelfPacker(int side) : side(side) {}
+  explicit ShelfPacker(glm::ivec2 size) : size(size) {}
+  explicit ShelfPacker(int side) : ShelfPacker(glm::ivec2(side)) {}
 
   // The top left corner of the room found; nothing when the page is too full.
   std::optional<glm::ivec2> Place(glm::ivec2 size);
@@ -23,7 +24,7 @@ class ShelfPacker {
     int filled = 0;
   };
 
-  int side;
+  glm::ivec2 size;
   std::vector<Shelf> shelves;
 };
 

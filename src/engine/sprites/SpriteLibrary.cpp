@@ -1,13 +1,14 @@
 #include "engine/sprites/SpriteLibrary.h"
 
 #include <algorithm>
-#include <future>
 #include <map>
+#include <optional>
 
 #include <stb_image.h>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Forever.h"
+#include "engine/core/Time.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/World.h"
 #include "engine/sprites/ShelfPacker.h"
@@ -15,14 +16,16 @@
 namespace brakkovar {
 namespace {
 
-constexpr int kPageSide = 2048;
-// A picture with more pixels is seldom on screen with its fellows, and is read only if it is wanted itself.
-constexpr int kMostPixelsPacked = 200 * 200;
+constexpr glm::ivec2 kPageSize(2048, 1024);
+// A picture with more pixels would crowd a page, and gets a texture of its own.
+constexpr int kMostPixelsPacked = 256 * 256;
 constexpr int kLongestSidePacked = 640;
-constexpr std::size_t kDecoders = 4;
 // Each picture's edge is repeated this far, so that neither filtering nor mipmaps mix in a neighbour.
 constexpr int kGutter = 4;
 constexpr int kSmallestMipmap = 2;
+// A picture with a texture of its own that has not been drawn for this long is let go, such as the loading
+// page's once the page has gone.
+constexpr double kSecondsUnseen = 3;
 
 // Such as a backdrop, which is never drawn much smaller than it is and so needs no mipmaps.
 bool IsHuge(const Picture& picture) {
@@ -33,39 +36,30 @@ bool IsLarge(const Picture& picture) {
   return IsHuge(picture) || picture.pixels.x * picture.pixels.y > kMostPixelsPacked;
 }
 
-void CopyWithGutter(const Image& source, Image& page, glm::ivec2 corner) {
+Image WithGutter(const Image& source) {
+  Image framed(source.width + 2 * kGutter, source.height + 2 * kGutter);
   for (int y = -kGutter; y < source.height + kGutter; ++y) {
     const std::uint8_t* row = source.At(0, std::clamp(y, 0, source.height - 1));
     const int channels = source.Channels();
-    std::copy_n(row, source.width * channels, page.At(corner.x, corner.y + y));
+    std::copy_n(row, source.width * channels, framed.At(kGutter, kGutter + y));
     for (int x = 1; x <= kGutter; ++x) {
-      std::copy_n(row, channels, page.At(corner.x - x, corner.y + y));
+      std::copy_n(row, channels, framed.At(kGutter - x, kGutter + y));
       std::copy_n(row + (source.width - 1) * channels, channels,
-                  page.At(corner.x + source.width - 1 + x, corner.y + y));
+                  framed.At(kGutter + source.width - 1 + x, kGutter + y));
     }
   }
-}
-
-using Placements = std::vector<std::pair<const Picture*, glm::ivec2>>;
-
-// No two pictures share a pixel of the page, so several can be read at once.
-void DecodeOnto(Image& page, const Placements& corners) {
-  const auto decodeShare = [&](std::size_t first) {
-    for (std::size_t i = first; i < corners.size(); i += kDecoders) {
-      CopyWithGutter(Image::Load(corners[i].first->path), page, corners[i].second);
-    }
-  };
-  std::vector<std::future<void>> shares;
-  for (std::size_t i = 0; i < kDecoders; ++i)
-    shares.push_back(std::async(std::launch::async, decodeShare, i));
-  for (std::future<void>& share : shares) share.get();
+  return framed;
 }
 
 class Library : public Object {
  public:
   Library() {
     for (const std::string& set : Assets::List("Sprites")) IndexSet(set);
-    World::Get().SceneEnded.Subscribe(*this, [this] { loaded.clear(); });
+    World::Get().SceneEnded.Subscribe(*this, [this] {
+      packed.clear();
+      pages.clear();
+      alone.clear();
+    });
   }
 
   bool Has(std::string_view name) const { return pictures.contains(name); }
@@ -84,15 +78,18 @@ class Library : public Object {
   }
 
   const PictureOnTexture& Load(const Picture& picture) {
-    if (!loaded.contains(&picture)) {
-      if (IsLarge(picture)) {
+    LetGoOfUnseen();
+    if (IsLarge(picture)) {
+      if (!alone.contains(&picture)) {
         const Sampling sampling{.mipmaps = !IsHuge(picture), .smallestMipmap = kSmallestMipmap};
-        loaded[&picture] = {std::make_shared<Texture>(Image::Load(picture.path), sampling)};
-      } else {
-        PackSet(picture.set);
+        alone[&picture].shown = {std::make_shared<Texture>(Image::Load(picture.path), sampling)};
       }
+      Alone& entry = alone.at(&picture);
+      entry.lastDrawn = Time::RealNow();
+      return entry.shown;
     }
-    return loaded.at(&picture);
+    if (!packed.contains(&picture)) packed[&picture] = Pack(picture);
+    return packed.at(&picture);
   }
 
  private:
@@ -102,7 +99,7 @@ class Library : public Object {
     const Value settings = Assets::Exists(settingsPath) ? Assets::ReadValue(settingsPath) : Value::Members{};
     for (const std::string& file : Assets::List(folder)) {
       if (!file.ends_with(".png") && !file.ends_with(".jpg")) continue;
-      Picture picture{file.substr(0, file.rfind('.')), set, folder + file};
+      Picture picture{file.substr(0, file.rfind('.')), folder + file};
       if (const Value* own = settings.Find(picture.name)) {
         Reading(settingsPath + ": " + picture.name, [&] {
           const FieldSource source{*own};
@@ -116,41 +113,47 @@ class Library : public Object {
     }
   }
 
-  void PackSet(const std::string& set) {
-    std::vector<const Picture*> waiting;
-    for (const auto& [name, picture] : pictures) {
-      if (picture.set == set && !IsLarge(Named(name))) waiting.push_back(&picture);
-    }
-    std::ranges::stable_sort(waiting, std::greater{},
-                             [](const Picture* picture) { return picture->pixels.y; });
-    while (!waiting.empty()) FillPage(waiting);
-  }
-
-  // Takes as many pictures from `waiting` as fit on one page, which is then only as tall as they need.
-  void FillPage(std::vector<const Picture*>& waiting) {
-    ShelfPacker packer(kPageSide);
-    Placements corners;
-    std::erase_if(waiting, [&](const Picture* picture) {
-      const glm::ivec2 cell = (picture->pixels + 3 * kGutter - 1) / kGutter * kGutter;
-      const auto place = packer.Place(cell);
-      if (place) corners.emplace_back(picture, *place + kGutter);
-      return place.has_value();
+  // Onto the first page with room, so that pictures that are wanted together mostly share one.
+  PictureOnTexture Pack(const Picture& picture) {
+    Image framed = WithGutter(Image::Load(picture.path));
+    const glm::ivec2 framedSize(framed.width, framed.height);
+    const glm::ivec2 cell = (framedSize + kGutter - 1) / kGutter * kGutter;
+    std::optional<glm::ivec2> corner;
+    auto page = std::ranges::find_if(pages, [&](Page& candidate) {
+      corner = candidate.packer.Place(cell);
+      return corner.has_value();
     });
-
-    Image page(kPageSide, packer.UsedHeight());
-    DecodeOnto(page, corners);
-    const Vec2 side(page.width, page.height);
-    const auto texture = std::make_shared<Texture>(
-        std::move(page), Sampling{.mipmaps = true, .smallestMipmap = kSmallestMipmap});
-    for (const auto& [picture, corner] : corners) {
-      const Vec2 start = Vec2(corner) / side;
-      const Vec2 extent = Vec2(picture->pixels) / side;
-      loaded[picture] = {texture, {start.x, start.y, extent.x, extent.y}};
+    if (page == pages.end()) {
+      page = pages.emplace(pages.end());
+      corner = page->packer.Place(cell);
     }
+    page->texture->Update(corner->x, corner->y, std::move(framed));
+    const Vec2 start = Vec2(*corner + kGutter) / Vec2(kPageSize);
+    const Vec2 extent = Vec2(framedSize - 2 * kGutter) / Vec2(kPageSize);
+    return {page->texture, {start.x, start.y, extent.x, extent.y}};
   }
+
+  void LetGoOfUnseen() {
+    const double now = Time::RealNow();
+    std::erase_if(alone, [&](const auto& entry) { return now - entry.second.lastDrawn > kSecondsUnseen; });
+  }
+
+  struct Page {
+    std::shared_ptr<Texture> texture =
+        std::make_shared<Texture>(kPageSize.x, kPageSize.y, Image::Format::Rgba,
+                                  Sampling{.mipmaps = true, .smallestMipmap = kSmallestMipmap});
+    ShelfPacker packer{kPageSize};
+  };
+
+  struct Alone {
+    PictureOnTexture shown;
+    double lastDrawn = 0;
+  };
 
   std::map<std::string, Picture, std::less<>> pictures;
-  std::map<const Picture*, PictureOnTexture> loaded;
+  std::vector<Page> pages;
+  std::map<const Picture*, PictureOnTexture> packed;
+  std::map<const Picture*, Alone> alone;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The pictures of assets/Sprites/, by name. Their pixels are read only when one is first drawn: the small
-// ones of a set go into shared atlas pages, and each large one gets a texture of its own. All last until the
-// scene ends.
+// ones go onto shared atlas pages in the order in which they are wanted, whatever their folder, and each
+// large one gets a texture of its own, which goes again once it has not been drawn for a few seconds. None
+// outlast the scene.
 #pragma once
 
 #include <memory>
@@ -15,7 +16,6 @@ class Texture;
 
 struct Picture {
   std::string name;
-  std::string set;
   std::string path;
   glm::ivec2 pixels{0};
   float density = 2;  // pixels a unit

@@ -104,6 +104,31 @@ TEST_F(Drawing, QuadsStackByCameraThenOrderThenTreeAndShareADrawCall) {
   EXPECT_EQ(Graphics::LastFrame().drawCalls, 2);
 }
 
+// Red, then blue, then red again partly over the blue, then blue again on its own. The second red cannot go
+// past the blue that it covers to join the first red; the second blue can go past it to join the first.
+TEST_F(Drawing, AlikeQuadsMayPassWhatTheyDoNotOverlapToShareADrawCall) {
+  const auto plain = [](std::vector<std::uint8_t> color) {
+    Image image(1, 1);
+    image.pixels = std::move(color);
+    auto material = std::make_shared<Material>("Sprite");
+    material->texture = std::make_shared<Texture>(std::move(image));
+    return material;
+  };
+  const auto red = plain({255, 0, 0, 255});
+  const auto blue = plain({0, 0, 255, 255});
+  for (const auto& [x, material] : {std::pair(-300, red), {0, blue}, {60, red}, {300, blue}}) {
+    Build(fmt::format(R"({{"at": [{}, 0], "components": {{"Patch": {{}}}}}})", x))
+        .GetComponent<Patch>()
+        ->SetSharedMaterial(material);
+  }
+  Draw();
+  EXPECT_EQ(Graphics::LastFrame().drawCalls, 3);
+  EXPECT_THAT(At(-300, 0), IsNear(kRed, kShade));
+  EXPECT_THAT(At(-30, 0), IsNear(kBlue, kShade));
+  EXPECT_THAT(At(30, 0), IsNear(kRed, kShade));
+  EXPECT_THAT(At(300, 0), IsNear(kBlue, kShade));
+}
+
 TEST_F(Drawing, ClipsIntersectAndEndWithTheirBranch) {
   Build(R"({"children": [
     {"name": "Outer", "components": {"Peephole": {}}, "children": [
@@ -245,6 +270,23 @@ TEST_F(Drawing, CopiesInViewAndInRangeShareADrawCall) {
   EXPECT_EQ(Graphics::LastFrame().triangles, 3 + 1);
   EXPECT_EQ(Graphics::LastFrame().drawCalls, 1 + 1);
   for (const int x : {-190, -90, 10}) EXPECT_THAT(At(x, 10), IsNear(kRed, kShade)) << x;
+}
+
+// Two small meshes of their own that look alike, with the triangle between them from the eye; the far one
+// stands behind the triangle.
+TEST_F(Drawing, SmallMeshesThatLookAlikeShareADrawCallAndStillHideByDepth) {
+  camera->GetNode().SetPosition({0, 0, -300});
+  Instantiate("Tiny.glb").Find("Skinned")->SetActive(false);
+  Build(R"({"children": [
+    {"name": "Near", "at": [0, -150, -100], "components": {"MeshRenderer": {"quad": [100, 100], "color": "#00ff00"}}},
+    {"name": "Far", "at": [-150, 50, 150], "components": {"MeshRenderer": {"quad": [100, 100], "color": "#00ff00"}}}]})");
+  Draw();
+  EXPECT_EQ(Graphics::LastFrame().drawCalls, 2 + 1);
+  for (const glm::ivec2& green : {glm::ivec2(0, -150), glm::ivec2(-110, 90)}) {
+    EXPECT_GT(At(green.x, green.y).g, 0.3F);
+    EXPECT_LT(At(green.x, green.y).r, kShade);
+  }
+  EXPECT_THAT(At(-190, 10), IsNear(kRed, kShade));
 }
 
 TEST_F(Drawing, FogTakesWhatIsFarButNotTheSkyBehindIt) {

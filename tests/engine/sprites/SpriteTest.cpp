@@ -56,11 +56,14 @@ TEST(Sprite, AMissingOrBrokenPictureIsAnErrorThatNamesIt) {
   EXPECT_THROW(Build(R"({"base": "UI/Image", "sprite": "nothing"})"), AssetError);
 }
 
-TEST(SpriteLibrary, ASetSharesPagesWithoutTouching) {
+// Whatever their folders, so that a screen that borrows from several still draws from one page.
+TEST(SpriteLibrary, PicturesShareAPageInTheOrderWantedWithoutTouching) {
+  const auto load = [](std::string_view name) { return SpriteLibrary::Load(SpriteLibrary::Named(name)); };
+  EXPECT_EQ(load("coin_icon").texture, load("plate").texture);
   std::vector<PictureOnTexture> packed;
-  for (const std::string& file : Assets::List("Sprites/kit")) {
-    if (file.ends_with(".png")) {
-      packed.push_back(SpriteLibrary::Load(SpriteLibrary::Named(file.substr(0, file.find('.')))));
+  for (const std::string folder : {"Sprites/kit", "Sprites/items"}) {
+    for (const std::string& file : Assets::List(folder)) {
+      if (file.ends_with(".png")) packed.push_back(load(file.substr(0, file.find('.'))));
     }
   }
   std::erase_if(packed, [](const PictureOnTexture& alone) { return alone.uv.width == 1; });
@@ -76,9 +79,21 @@ TEST(SpriteLibrary, ASetSharesPagesWithoutTouching) {
   }
 }
 
-TEST(SpriteLibrary, TexturesEndWithTheScene) {
-  const std::weak_ptr large = SpriteLibrary::Load(SpriteLibrary::Named("bg_backdrop")).texture;
-  const std::weak_ptr small = SpriteLibrary::Load(SpriteLibrary::Named("coin_icon")).texture;
+TEST(SpriteLibrary, TexturesEndWithTheSceneAndALargeOneWhenItHasGoneUndrawn) {
+  const auto load = [](std::string_view name) { return SpriteLibrary::Load(SpriteLibrary::Named(name)); };
+  std::weak_ptr large = load("bg_backdrop").texture;
+  const std::weak_ptr small = load("coin_icon").texture;
+  RunSeconds(2);
+  EXPECT_EQ(load("bg_backdrop").texture, large.lock());
+  RunSeconds(2);
+  load("coin_icon");
+  EXPECT_FALSE(large.expired());
+  RunSeconds(4);
+  load("coin_icon");
+  EXPECT_TRUE(large.expired());
+  EXPECT_FALSE(small.expired());
+
+  large = load("bg_backdrop").texture;
   World::Get().Clear();
   EXPECT_TRUE(large.expired());
   EXPECT_TRUE(small.expired());
