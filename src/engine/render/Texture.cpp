@@ -35,6 +35,14 @@ void MultiplyAlphaIn(Image& image) {
   }
 }
 
+// A band of rows at a time, so that a large page needs no transparent picture of its whole size.
+void ClearToTransparent(GpuTexture& texture, int width, int height, Image::Format format) {
+  constexpr int kBandRows = 32;
+  const Image band(width, std::min(height, kBandRows), format);
+  for (int top = 0; top < height; top += band.height)
+    texture.Write(0, std::min(top, height - band.height), band);
+}
+
 }  // namespace
 
 Image::Image(int width, int height, Format format)
@@ -101,7 +109,7 @@ GpuTexture& Texture::OnDevice() const {
   if (!uploaded) {
     uploaded = std::make_unique<GpuTexture>(width, height, format, sampling);
     const bool isCovered = !waiting.empty() && waiting.front().image.pixels.size() == Bytes();
-    if (!isCovered) waiting.insert(waiting.begin(), {0, 0, Image(width, height, format)});
+    if (!isCovered) ClearToTransparent(*uploaded, width, height, format);
   }
   if (waiting.empty()) return *uploaded;
   for (Patch& patch : waiting) {
