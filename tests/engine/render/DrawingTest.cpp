@@ -272,6 +272,23 @@ TEST_F(Drawing, CopiesInViewAndInRangeShareADrawCall) {
   for (const int x : {-190, -90, 10}) EXPECT_THAT(At(x, 10), IsNear(kRed, kShade)) << x;
 }
 
+// Two small meshes of their own that look alike, with the triangle between them from the eye; the far one
+// stands behind the triangle.
+TEST_F(Drawing, SmallMeshesThatLookAlikeShareADrawCallAndStillHideByDepth) {
+  camera->GetNode().SetPosition({0, 0, -300});
+  Instantiate("Tiny.glb").Find("Skinned")->SetActive(false);
+  Build(R"({"children": [
+    {"name": "Near", "at": [0, -150, -100], "components": {"MeshRenderer": {"quad": [100, 100], "color": "#00ff00"}}},
+    {"name": "Far", "at": [-150, 50, 150], "components": {"MeshRenderer": {"quad": [100, 100], "color": "#00ff00"}}}]})");
+  Draw();
+  EXPECT_EQ(Graphics::LastFrame().drawCalls, 2 + 1);
+  for (const glm::ivec2& green : {glm::ivec2(0, -150), glm::ivec2(-110, 90)}) {
+    EXPECT_GT(At(green.x, green.y).g, 0.3F);
+    EXPECT_LT(At(green.x, green.y).r, kShade);
+  }
+  EXPECT_THAT(At(-190, 10), IsNear(kRed, kShade));
+}
+
 TEST_F(Drawing, FogTakesWhatIsFarButNotTheSkyBehindIt) {
   camera->projection = Camera::Projection::Perspective;
   camera->GetNode().SetPosition({0, 0, 5000});

@@ -1,5 +1,6 @@
 #include "engine/render/gl/GpuMesh.h"
 
+#include <algorithm>
 #include <bit>
 
 #include <GLES3/gl3.h>
@@ -11,16 +12,6 @@ enum Attribute : GLuint { kPosition, kUv, kColor, kNormal, kJoints, kWeights, kF
 constexpr GLuint kVectorsInPlacement = sizeof(Placement) / sizeof(Vec4);
 constexpr GLuint kUv2 = kFirstOfPlacement + kVectorsInPlacement;
 
-// One layout for all meshes, since drivers compile a shader anew for each layout that it meets.
-struct MeshVertex {
-  Vec3 position;
-  Vec2 uv;
-  Bytes4 color{255};
-  Vec3 normal = kUp;
-  Bytes4 joints;
-  Bytes4 weights{255, 0, 0, 0};
-};
-
 const void* AtByte(std::size_t offset) {
   return reinterpret_cast<const void*>(offset);
 }
@@ -29,6 +20,32 @@ void Feed(GLuint attribute, int components, GLenum type, std::size_t stride, std
   const bool isShare = type == GL_UNSIGNED_BYTE && attribute != kJoints;
   glEnableVertexAttribArray(attribute);
   glVertexAttribPointer(attribute, components, type, isShare, static_cast<GLsizei>(stride), AtByte(offset));
+}
+
+// Takes the mesh's vertices into the layout, after those already there.
+void AppendVertices(const MeshData& data, std::vector<MeshVertex>& list) {
+  const std::size_t first = list.size();
+  list.resize(first + data.positions.size());
+  const auto fill = [&]<class T>(T MeshVertex::*member, const std::vector<T>& values) {
+    for (std::size_t i = 0; i < values.size(); ++i) list[first + i].*member = values[i];
+  };
+  fill(&MeshVertex::position, data.positions);
+  fill(&MeshVertex::uv, data.uvs);
+  fill(&MeshVertex::color, data.colors);
+  fill(&MeshVertex::normal, data.normals);
+  fill(&MeshVertex::joints, data.joints);
+  fill(&MeshVertex::weights, data.weights);
+}
+
+// For the vertex buffer that is bound.
+void FeedMeshVertices() {
+  constexpr std::size_t kStride = sizeof(MeshVertex);
+  Feed(kPosition, 3, GL_FLOAT, kStride, offsetof(MeshVertex, position));
+  Feed(kUv, 2, GL_FLOAT, kStride, offsetof(MeshVertex, uv));
+  Feed(kColor, 4, GL_UNSIGNED_BYTE, kStride, offsetof(MeshVertex, color));
+  Feed(kNormal, 3, GL_FLOAT, kStride, offsetof(MeshVertex, normal));
+  Feed(kJoints, 4, GL_UNSIGNED_BYTE, kStride, offsetof(MeshVertex, joints));
+  Feed(kWeights, 4, GL_UNSIGNED_BYTE, kStride, offsetof(MeshVertex, weights));
 }
 
 template <class List>
@@ -66,19 +83,9 @@ void VertexArray::Place(std::span<const Placement> placements) const {
 }
 
 GpuMesh::GpuMesh(const MeshData& data) {
-  std::vector<MeshVertex> list(data.positions.size());
-  const auto add = [&]<class T>(Attribute attribute, T MeshVertex::*member, std::size_t offset,
-                                const std::vector<T>& values) {
-    Feed(attribute, T::length(), std::is_same_v<T, Bytes4> ? GL_UNSIGNED_BYTE : GL_FLOAT, sizeof(MeshVertex),
-         offset);
-    for (std::size_t i = 0; i < values.size(); ++i) list[i].*member = values[i];
-  };
-  add(kPosition, &MeshVertex::position, offsetof(MeshVertex, position), data.positions);
-  add(kUv, &MeshVertex::uv, offsetof(MeshVertex, uv), data.uvs);
-  add(kColor, &MeshVertex::color, offsetof(MeshVertex, color), data.colors);
-  add(kNormal, &MeshVertex::normal, offsetof(MeshVertex, normal), data.normals);
-  add(kJoints, &MeshVertex::joints, offsetof(MeshVertex, joints), data.joints);
-  add(kWeights, &MeshVertex::weights, offsetof(MeshVertex, weights), data.weights);
+  FeedMeshVertices();
+  std::vector<MeshVertex> list;
+  AppendVertices(data, list);
   Upload(GL_ARRAY_BUFFER, list, GL_STATIC_DRAW);
   Upload(GL_ELEMENT_ARRAY_BUFFER, data.indices, GL_STATIC_DRAW);
 }
@@ -89,6 +96,32 @@ void GpuMesh::Draw(const MeshData::Part& part, std::span<const Placement> placem
   glDrawElementsInstanced(GL_TRIANGLES, part.indexCount, GL_UNSIGNED_INT,
                           AtByte(part.firstIndex * sizeof(std::uint32_t)),
                           static_cast<GLsizei>(placements.size()));
+}
+
+MeshStream::MeshStream() {
+  FeedMeshVertices();
+  for (GLuint i = 0; i < kVectorsInPlacement; ++i) glVertexAttribDivisor(kFirstOfPlacement + i, 0);
+}
+
+void MeshStream::Add(const MeshData& data, const MeshData::Part& part, const Placement& placement) {
+  const auto first = static_cast<std::uint32_t>(pending.size());
+  AppendVertices(data, pending);
+  placements.resize(pending.size(), placement);
+  const auto indices = std::span(data.indices).subspan(part.firstIndex, part.indexCount);
+  std::ranges::transform(indices, std::back_inserter(order),
+                         [&](std::uint32_t index) { return first + index; });
+}
+
+void MeshStream::Draw() {
+  Bind();
+  Place(placements);
+  glBindBuffer(GL_ARRAY_BUFFER, vertices);
+  Upload(GL_ARRAY_BUFFER, pending, GL_STREAM_DRAW);
+  Upload(GL_ELEMENT_ARRAY_BUFFER, order, GL_STREAM_DRAW);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(order.size()), GL_UNSIGNED_INT, nullptr);
+  pending.clear();
+  placements.clear();
+  order.clear();
 }
 
 QuadStream::QuadStream() {

@@ -13,6 +13,16 @@ struct Placement {
   Color tint;
 };
 
+// One layout for all meshes, since drivers compile a shader anew for each layout that it meets.
+struct MeshVertex {
+  Vec3 position;
+  Vec2 uv;
+  Bytes4 color{255};
+  Vec3 normal = kUp;
+  Bytes4 joints;
+  Bytes4 weights{255, 0, 0, 0};
+};
+
 // A vertex array with its buffers: vertices, indices, and the placements of the copies to draw.
 class VertexArray {
  public:
@@ -37,6 +47,22 @@ class GpuMesh : public VertexArray {
   explicit GpuMesh(const MeshData& data);
 
   void Draw(const MeshData::Part& part, std::span<const Placement> placements) const;
+};
+
+// Small meshes of different shapes, sent anew for every draw call. Each vertex brings the placement of its
+// copy, so that the shader does with them all that it does with copies of one mesh.
+class MeshStream : public VertexArray {
+ public:
+  MeshStream();
+
+  void Add(const MeshData& data, const MeshData::Part& part, const Placement& placement);
+  // Draws all that was added since the last time.
+  void Draw();
+
+ private:
+  std::vector<MeshVertex> pending;
+  std::vector<Placement> placements;
+  std::vector<std::uint32_t> order;
 };
 
 // Quads in world space, sent anew for every draw call.

@@ -17,6 +17,9 @@ using Stage = DrawList::Stage;
 
 // Unit 0 is the main texture's, and those after this one are for a material's parameters.
 constexpr int kFillUnit = 1;
+// A mesh of no more vertices than this may share a draw call with other small ones: their vertices are sent
+// anew each time, which costs less than a call of its own.
+constexpr std::size_t kFewVertices = 300;
 
 void Switch(GLenum capability, bool on) {
   on ? glEnable(capability) : glDisable(capability);
@@ -53,8 +56,13 @@ bool LookAlike(const Material& a, const Material& b) {
   return &a == &b || (looks(a) == looks(b) && a.Parameters() == b.Parameters());
 }
 
+bool IsSmall(const DrawList::Item& item) {
+  return item.mesh != nullptr && item.joints.empty() && item.mesh->Data().positions.size() <= kFewVertices;
+}
+
 bool ShareDrawCall(const DrawList::Item& a, const DrawList::Item& b) {
-  return a.mesh == b.mesh && a.part == b.part && a.texture == b.texture && a.stage == b.stage &&
+  const bool sameShape = a.mesh == b.mesh && a.part == b.part;
+  return (sameShape || (IsSmall(a) && IsSmall(b))) && a.texture == b.texture && a.stage == b.stage &&
          a.solid == b.solid && a.clip == b.clip && a.joints.empty() && b.joints.empty() &&
          LookAlike(*a.material, *b.material) && (a.mesh == nullptr || IsMirrored(a) == IsMirrored(b));
 }
@@ -127,9 +135,9 @@ bool Painter::Area::Overlaps(const Area& other) const {
   return glm::all(glm::lessThan(min, other.max)) && glm::all(glm::lessThan(other.min, max));
 }
 
-void Painter::Group::Begin(const Item& head, bool canMove) {
+void Painter::Group::Begin(const Item& head, Passing itsPassing) {
   first = &head;
-  movable = canMove;
+  passing = itsPassing;
   reach = {Vec2(std::numeric_limits<float>::infinity()), Vec2(-std::numeric_limits<float>::infinity())};
   areas.clear();
 }
@@ -142,6 +150,11 @@ void Painter::Group::Add(const Area& area) {
 bool Painter::Group::Overlaps(const Area& area) const {
   return area.Overlaps(reach) &&
          std::ranges::any_of(areas, [&](const Area& own) { return own.Overlaps(area); });
+}
+
+Painter::Passing Painter::PassingOf(const Item& item) {
+  if (item.stage == Stage::Blended) return Passing::WhatItDoesNotOverlap;
+  return item.stage == Stage::Opaque && WritesDepth(item) ? Passing::Anything : Passing::Nothing;
 }
 
 // With a pixel to spare all round. What reaches behind the eye, or has no bounds, may show anywhere.
@@ -159,25 +172,29 @@ Painter::Area Painter::AreaOf(const Item& item) const {
   return {area.min - pixel, area.max + pixel};
 }
 
-// Each blended item joins the latest run that it could share a draw call with, unless that would take it past
-// something that it overlaps. The runs then follow one another in the order in which they were begun.
+// Each item joins the latest run that it could share a draw call with, unless that would take it past
+// something that it may not pass. The runs then follow one another in the order in which they were begun.
 Painter::Run Painter::Regroup(Run items) {
   std::size_t begun = 0;
   groupOf.clear();
   for (const Item* item : items) {
-    const bool movable = item->stage == Stage::Blended;
-    const Area area = movable ? AreaOf(*item) : Area();
+    const Passing passing = PassingOf(*item);
+    const Area area = passing == Passing::WhatItDoesNotOverlap ? AreaOf(*item) : Area();
     std::size_t joined = begun;
     for (std::size_t group = begun; group-- > 0;) {
       if (ShareDrawCall(*groups[group].first, *item)) {
         joined = group;
         break;
       }
-      if (!movable || !groups[group].movable || groups[group].Overlaps(area)) break;
+      const Group& between = groups[group];
+      if (passing == Passing::Nothing || between.passing != passing ||
+          (passing == Passing::WhatItDoesNotOverlap && between.Overlaps(area))) {
+        break;
+      }
     }
     if (joined == begun) {
       if (begun == groups.size()) groups.emplace_back();
-      groups[begun++].Begin(*item, movable);
+      groups[begun++].Begin(*item, passing);
     }
     groups[joined].Add(area);
     groupOf.push_back(joined);
@@ -271,6 +288,18 @@ void Painter::SetRasterState(const Item& item) const {
 }
 
 void Painter::DrawMeshes(Run run) {
+  const Item& head = *run.front();
+  if (std::ranges::any_of(
+          run, [&](const Item* item) { return item->mesh != head.mesh || item->part != head.part; })) {
+    std::size_t triangles = 0;
+    for (const Item* item : run) {
+      const MeshData::Part& part = item->mesh->Data().parts.at(item->part);
+      smallMeshes.Add(item->mesh->Data(), part, {RowsOf(item->toWorld), item->tint});
+      triangles += part.indexCount / 3;
+    }
+    smallMeshes.Draw();
+    return Count(triangles);
+  }
   placements.clear();
   for (const Item* item : run) placements.push_back({RowsOf(item->toWorld), item->tint});
   const Mesh& mesh = *run.front()->mesh;

@@ -1,6 +1,6 @@
 // Turns a sorted draw list into draw calls: one for each run of items that differ only in where they are.
-// Blended things may change places with those that they do not overlap in the picture, which cannot then
-// tell, so that those alike come together.
+// So that those alike come together, blended things may change places with those that they do not overlap in
+// the picture, which cannot then tell, and solid meshes with one another, which the depth test sorts out.
 #pragma once
 
 #include <limits>
@@ -55,20 +55,24 @@ class Painter {
     bool Overlaps(const Area& other) const;
   };
 
+  // What an item may be drawn before to join those like it.
+  enum class Passing { Nothing, WhatItDoesNotOverlap, Anything };
+
   // A run to be, and where its items show.
   struct Group {
-    void Begin(const Item& head, bool canMove);
+    void Begin(const Item& head, Passing itsPassing);
     void Add(const Area& area);
     bool Overlaps(const Area& area) const;
 
     const Item* first = nullptr;
-    bool movable = false;
+    Passing passing = Passing::Nothing;
     Area reach;
     std::vector<Area> areas;
     std::size_t next = 0;  // where its next item goes in the new order
   };
 
   void WarmUp(const Shader& shader, const Mesh& speck, const Texture& texture);
+  static Passing PassingOf(const Item& item);
   Run Regroup(Run items);
   Area AreaOf(const Item& item) const;
   void Prepare(const Item& item);
@@ -81,6 +85,7 @@ class Painter {
 
   ProgramLibrary programs;
   QuadStream quads;
+  MeshStream smallMeshes;
   Scene scene;
   std::vector<const Program*> toldOfScene;
   std::vector<Group> groups;  // kept from frame to frame, with room for their areas

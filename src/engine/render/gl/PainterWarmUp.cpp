@@ -46,6 +46,11 @@ void Painter::WarmUp(const Shader& shader, const Mesh& speck, const Texture& tex
                       .joints = withJoints};
       Prepare(item);
       DrawMeshes(std::array{&item});
+      // Also as one of several small meshes, whose vertices bring their placements with them.
+      if (withJoints.empty()) {
+        smallMeshes.Add(speck.Data(), speck.Data().parts.front(), {glm::mat3x4(1), kWhite});
+        smallMeshes.Draw();
+      }
       if (IsForQuads(shader)) quads.Draw(std::array<DrawList::PackedVertex, 4>{});
     }
   };
