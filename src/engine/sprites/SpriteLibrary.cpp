@@ -24,8 +24,9 @@ constexpr int kLongestSidePacked = 640;
 constexpr int kGutter = 4;
 constexpr int kSmallestMipmap = 2;
 // A picture with a texture of its own that has not been drawn for this long is let go, such as the loading
-// page's once the page has gone.
+// page's once the page has gone. One of a scene that has ended goes if it is not drawn in the next frame.
 constexpr double kSecondsUnseen = 3;
+constexpr std::int64_t kFramesAfterTheScene = 1;
 
 // Such as a backdrop, which is never drawn much smaller than it is and so needs no mipmaps.
 bool IsHuge(const Picture& picture) {
@@ -58,7 +59,7 @@ class Library : public Object {
     World::Get().SceneEnded.Subscribe(*this, [this] {
       packed.clear();
       pages.clear();
-      alone.clear();
+      sceneEnded = Time::FrameCount();
     });
   }
 
@@ -86,6 +87,7 @@ class Library : public Object {
       }
       Alone& entry = alone.at(&picture);
       entry.lastDrawn = Time::RealNow();
+      entry.lastFrame = Time::FrameCount();
       return entry.shown;
     }
     if (!packed.contains(&picture)) packed[&picture] = Pack(picture);
@@ -135,7 +137,11 @@ class Library : public Object {
 
   void LetGoOfUnseen() {
     const double now = Time::RealNow();
-    std::erase_if(alone, [&](const auto& entry) { return now - entry.second.lastDrawn > kSecondsUnseen; });
+    const bool sceneIsOver = Time::FrameCount() > sceneEnded + kFramesAfterTheScene;
+    std::erase_if(alone, [&](const auto& entry) {
+      const Alone& unseen = entry.second;
+      return now - unseen.lastDrawn > kSecondsUnseen || (sceneIsOver && unseen.lastFrame < sceneEnded);
+    });
   }
 
   struct Page {
@@ -148,12 +154,14 @@ class Library : public Object {
   struct Alone {
     PictureOnTexture shown;
     double lastDrawn = 0;
+    std::int64_t lastFrame = 0;
   };
 
   std::map<std::string, Picture, std::less<>> pictures;
   std::vector<Page> pages;
   std::map<const Picture*, PictureOnTexture> packed;
   std::map<const Picture*, Alone> alone;
+  std::int64_t sceneEnded = -1;
 };
 
 }  // namespace

@@ -79,10 +79,10 @@ TEST(SpriteLibrary, PicturesShareAPageInTheOrderWantedWithoutTouching) {
   }
 }
 
-TEST(SpriteLibrary, TexturesEndWithTheSceneAndALargeOneWhenItHasGoneUndrawn) {
+// As the loading page's does once the page has gone, or a backdrop's once its scene has.
+TEST(SpriteLibrary, ALargePictureGoesWhenItHasGoneUndrawnAndTheRestWithTheScene) {
   const auto load = [](std::string_view name) { return SpriteLibrary::Load(SpriteLibrary::Named(name)); };
   std::weak_ptr large = load("bg_backdrop").texture;
-  const std::weak_ptr small = load("coin_icon").texture;
   RunSeconds(2);
   EXPECT_EQ(load("bg_backdrop").texture, large.lock());
   RunSeconds(2);
@@ -91,12 +91,19 @@ TEST(SpriteLibrary, TexturesEndWithTheSceneAndALargeOneWhenItHasGoneUndrawn) {
   RunSeconds(4);
   load("coin_icon");
   EXPECT_TRUE(large.expired());
-  EXPECT_FALSE(small.expired());
 
   large = load("bg_backdrop").texture;
+  const std::weak_ptr carried = load("bg_loading").texture;
+  const std::weak_ptr small = load("coin_icon").texture;
+  RunFrames(1);
   World::Get().Clear();
-  EXPECT_TRUE(large.expired());
   EXPECT_TRUE(small.expired());
+  RunFrames(1);
+  EXPECT_EQ(load("bg_loading").texture, carried.lock());
+  RunFrames(1);
+  load("coin_icon");
+  EXPECT_TRUE(large.expired());
+  EXPECT_FALSE(carried.expired());
 }
 
 TEST(Font, StartsAfreshWhenItsTextureIsFull) {
