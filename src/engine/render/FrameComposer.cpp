@@ -41,12 +41,6 @@ FrameStats FrameComposer::Draw(Framebuffer& window) {
   if (views.empty()) window.Clear(kBlack, false);
 
   const std::span<const View> shown = LeaveOutHidden();
-  // So that a scene is ready by the time its loading page goes.
-  for (const View& view : std::span(views).first(views.size() - shown.size())) {
-    Painter::Upload(view.list);
-    if (view.NeedsCanvas()) context.Canvas();
-  }
-
   std::size_t onCanvas = shown.size();
   while (onCanvas > 0 && !shown[onCanvas - 1].NeedsCanvas()) --onCanvas;
 
@@ -59,6 +53,13 @@ FrameStats FrameComposer::Draw(Framebuffer& window) {
     } else if (leavesCanvas) {
       context.ResolveCanvas(window);
     }
+  }
+
+  // So that a scene is ready by the time its loading page goes. What is shown goes first, and lets go of its
+  // pixels before these come.
+  for (const View& view : std::span(views).first(views.size() - shown.size())) {
+    Painter::Upload(view.list);
+    if (view.NeedsCanvas()) context.Canvas();
   }
   return context.painter.TakeStats();
 }
