@@ -53,6 +53,18 @@ void Upload(GLenum target, const List& list, GLenum usage) {
   glBufferData(target, static_cast<GLsizeiptr>(std::span(list).size_bytes()), list.data(), usage);
 }
 
+// Into the buffer that is bound, which only ever grows: the driver then need not find new memory for every
+// draw call, which in time scatters what it has.
+template <class List>
+void Stream(GLenum target, const List& list, std::size_t& room) {
+  const std::size_t bytes = std::span(list).size_bytes();
+  if (bytes > room) {
+    room = std::bit_ceil(bytes);
+    glBufferData(target, static_cast<GLsizeiptr>(room), nullptr, GL_STREAM_DRAW);
+  }
+  glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), list.data());
+}
+
 }  // namespace
 
 VertexArray::VertexArray() {
@@ -79,7 +91,7 @@ void VertexArray::Bind() const {
 
 void VertexArray::Place(std::span<const Placement> placements) const {
   glBindBuffer(GL_ARRAY_BUFFER, copies);
-  Upload(GL_ARRAY_BUFFER, placements, GL_STREAM_DRAW);
+  Stream(GL_ARRAY_BUFFER, placements, copiesRoom);
 }
 
 GpuMesh::GpuMesh(const MeshData& data) {
@@ -116,8 +128,8 @@ void MeshStream::Draw() {
   Bind();
   Place(placements);
   glBindBuffer(GL_ARRAY_BUFFER, vertices);
-  Upload(GL_ARRAY_BUFFER, pending, GL_STREAM_DRAW);
-  Upload(GL_ELEMENT_ARRAY_BUFFER, order, GL_STREAM_DRAW);
+  Stream(GL_ARRAY_BUFFER, pending, verticesRoom);
+  Stream(GL_ELEMENT_ARRAY_BUFFER, order, indicesRoom);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(order.size()), GL_UNSIGNED_INT, nullptr);
   pending.clear();
   placements.clear();
@@ -139,7 +151,7 @@ void QuadStream::Draw(std::span<const DrawList::PackedVertex> corners) {
   Bind();
   if (quads > indexedQuads) GrowIndices(std::bit_ceil(quads));
   glBindBuffer(GL_ARRAY_BUFFER, vertices);
-  Upload(GL_ARRAY_BUFFER, corners, GL_STREAM_DRAW);
+  Stream(GL_ARRAY_BUFFER, corners, verticesRoom);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
 }
 

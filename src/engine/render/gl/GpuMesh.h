@@ -40,6 +40,10 @@ class VertexArray {
   unsigned vertices = 0;
   unsigned indices = 0;
   unsigned copies = 0;
+  // Bytes allotted to the buffers that are streamed.
+  std::size_t verticesRoom = 0;
+  std::size_t indicesRoom = 0;
+  mutable std::size_t copiesRoom = 0;
 };
 
 class GpuMesh : public VertexArray {
