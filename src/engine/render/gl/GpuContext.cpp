@@ -61,6 +61,9 @@ void GpuContext::WarmUp(const Framebuffer& window) {
 }
 
 void GpuContext::BeginFrame(glm::ivec2 screenSize) {
+  // Those of an image effect that has been switched off.
+  spares.remove_if([](const Spare& spare) { return !spare.lent && !spare.lentLately; });
+  for (Spare& spare : spares) spare.lentLately = spare.lent;
   if (screenSize == size) return;
   size = screenSize;
   ReleaseTargets();
@@ -92,6 +95,7 @@ Framebuffer& GpuContext::Borrow(glm::ivec2 wanted) {
       spares, [&](const Spare& spare) { return !spare.lent && spare.buffer.Size() == wanted; });
   Spare& spare = found != spares.end() ? *found : spares.emplace_back(wanted);
   spare.lent = true;
+  spare.lentLately = true;
   return spare.buffer;
 }
 

@@ -36,6 +36,7 @@ class GpuContext : public Object {
 
     Framebuffer buffer;
     bool lent = false;
+    bool lentLately = false;  // since the frame before this one began
   };
 
   void ReleaseTargets();
