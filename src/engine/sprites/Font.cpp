@@ -15,7 +15,8 @@
 namespace brakkovar {
 namespace {
 
-constexpr int kPageSide = 2048;
+// Some times the rows that the busiest scene fills.
+constexpr glm::ivec2 kPageSize(2048, 1024);
 constexpr float kSubpixels = 64;  // FreeType counts in these
 constexpr int kMargin = 1;        // clear pixels around a glyph, for its edge to fade into
 
@@ -66,8 +67,8 @@ struct Font::Faces {
 };
 
 struct Font::Page {
-  Texture texture{kPageSide, kPageSide, Image::Format::Alpha};
-  ShelfPacker packer{kPageSide};
+  Texture texture{kPageSize.x, kPageSize.y, Image::Format::Alpha};
+  ShelfPacker packer{kPageSize};
   std::map<GlyphKey, Glyph> glyphs;
 };
 
@@ -101,7 +102,7 @@ void Font::Request(std::u32string_view characters, float pixelSize) {
   };
   if (addAll()) return;
   // The texture stays, since this frame's drawing may already refer to it.
-  page->packer = ShelfPacker(kPageSide);
+  page->packer = ShelfPacker(kPageSize);
   page->glyphs.clear();
   addAll();
   TextureRebuilt.Raise();
@@ -122,7 +123,7 @@ bool Font::Add(char32_t character, float pixelSize) {
 
   constexpr float kFixedPointOne = 65536;
   const Vec4 box(slot->bitmap_left - kMargin, slot->bitmap_top + kMargin - extent.y, extent);
-  const Vec4 uv = Vec4(*corner, extent) / float{kPageSide};
+  const Vec4 uv = Vec4(*corner, extent) / Vec4(kPageSize, kPageSize);
   page->glyphs[key] = {{box.x, box.y, box.z, box.w},
                        {uv.x, uv.y, uv.z, uv.w},
                        static_cast<float>(slot->linearHoriAdvance) / kFixedPointOne};

@@ -11,7 +11,6 @@ namespace brakkovar {
 class ShelfPacker {
  public:
   explicit ShelfPacker(glm::ivec2 size) : size(size) {}
-  explicit ShelfPacker(int side) : ShelfPacker(glm::ivec2(side)) {}
 
   // The top left corner of the room found; nothing when the page is too full.
   std::optional<glm::ivec2> Place(glm::ivec2 size);
