@@ -1,5 +1,6 @@
 // Loaded assets by path. When a scene ends, the big ones that nobody holds are let go; the small ones stay,
-// as they are few and would otherwise be read again in the middle of a race.
+// as they are few and would otherwise be read again in the middle of a race, but give up what can be made
+// again from what they keep.
 #pragma once
 
 #include <map>
@@ -15,7 +16,14 @@ template <class Asset>
 class AssetCache : public Object {
  public:
   AssetCache() {
-    World::Get().SceneEnded.Subscribe(*this, [this] { std::erase_if(assets, IsDispensable); });
+    World::Get().SceneEnded.Subscribe(*this, [this] {
+      std::erase_if(assets, IsDispensable);
+      if constexpr (requires(Asset & asset) { asset.LetGoOfCopies(); }) {
+        for (const auto& [path, asset] : assets) {
+          if (asset.use_count() == 1) asset->LetGoOfCopies();
+        }
+      }
+    });
   }
 
   template <class Load>

@@ -69,4 +69,9 @@ const GpuMesh& Mesh::OnDevice() const {
   return *uploaded;
 }
 
+void Mesh::LetGoOfCopies() const {
+  uploaded.reset();
+  coarseForms.clear();
+}
+
 }  // namespace brakkovar

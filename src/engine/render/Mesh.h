@@ -69,6 +69,8 @@ class Mesh {
 
   // For the renderer.
   const GpuMesh& OnDevice() const;
+  // The copy on the device and the coarse forms, which are made again when they are next wanted.
+  void LetGoOfCopies() const;
 
  private:
   MeshData data;

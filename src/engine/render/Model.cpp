@@ -64,6 +64,10 @@ std::shared_ptr<const Model> Model::Load(std::string_view path) {
   });
 }
 
+void Model::LetGoOfCopies() const {
+  for (const Shape& shape : shapes) shape.mesh->LetGoOfCopies();
+}
+
 const Model::Shape& Model::ShapeAt(int index) const {
   if (index < 0 || index >= std::ssize(shapes)) {
     throw AssetError(fmt::format("the model has no mesh {}", index));

@@ -45,6 +45,8 @@ class Model {
   const Clip& ClipNamed(std::string_view name) const;
 
   std::size_t Bytes() const { return bytes; }
+  // Of its meshes, while nothing shows it.
+  void LetGoOfCopies() const;
 
   std::vector<Part> nodes;
   std::vector<int> roots;
