@@ -3,6 +3,7 @@
 //   bench [menus] [races] [scenes] [endless]      all four when none is named
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 
 #include "bench/Recording.h"
@@ -10,6 +11,7 @@
 #include "data/services/GlobalConst.h"
 #include "driver/OnScreen.h"
 #include "driver/ToolRun.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/render/Graphics.h"
 #include "race/control/CarManager.h"
 #include "ui/flow/LoadingPage.h"
@@ -65,6 +67,10 @@ void LoadLevel(Driver& game, int level) {
 void Launch(Driver& game) {
   const auto start = std::chrono::steady_clock::now();
   OpenDisplay(Window::Kind::Offscreen);
+  // Sounds are decoded into memory as the game starts, so the bench opens a device as the game does: SDL's
+  // silent one, unless another is named.
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  AudioDevice::Open();
   PrepareSave(game);
   game.BootIfDue();
   const std::chrono::duration<double> setUp = std::chrono::steady_clock::now() - start;
