@@ -95,6 +95,7 @@ void AudioBank::OnFrame() {
   }
   std::erase_if(copies, [](const Copy& copy) { return copy.secondsLeft <= 0; });
   PreloadNextSound();
+  AudioDevice::Update();
 }
 
 void AudioBank::OnAppPause(bool paused) {

@@ -1,5 +1,7 @@
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "engine/Engine.h"
@@ -75,6 +77,17 @@ TEST_P(AudioBankTest, AnUnknownIdOrADamagedClipIsAnErrorThatNamesIt) {
 INSTANTIATE_TEST_SUITE_P(Driver, AudioBankTest, testing::Values("dummy", "absent"),
                          [](const auto& test) { return test.param; });
 
+// Runs frames, as the loudspeaker plays on in real time, until `done` holds.
+bool RunUntilHeard(const std::function<bool()>& done) {
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > limit) return false;
+    RunFrames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
 TEST(AudioDevice, WhatIsPlayedReachesTheLoudspeakerUnlessItsCategoryIsSilenced) {
   const std::string recording = DataFolder::Path() + "recording.raw";
   setenv("SDL_AUDIODRIVER", "disk", 1);
@@ -86,18 +99,47 @@ TEST(AudioDevice, WhatIsPlayedReachesTheLoudspeakerUnlessItsCategoryIsSilenced) 
     bank.SetVolume(silenced, 0);
     bank.Play(id);
     const std::uintmax_t enough = std::filesystem::file_size(recording) + kQuarterSecond;
-    while (std::filesystem::file_size(recording) < enough) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    EXPECT_TRUE(RunUntilHeard([&] { return std::filesystem::file_size(recording) >= enough; }));
     Engine::Shutdown();
     AudioDevice::Close();
     return ReadWholeFile(recording).find_first_not_of('\0') != std::string::npos;
   };
 
-  EXPECT_TRUE(isHeard("Bang", AudioCategory::Music));
-  EXPECT_FALSE(isHeard("Bang", AudioCategory::Sound));
+  // A short sound, and a long one that is decoded as it is played.
+  for (const char* sound : {"Bang", "Win"}) {
+    EXPECT_TRUE(isHeard(sound, AudioCategory::Music)) << sound;
+    EXPECT_FALSE(isHeard(sound, AudioCategory::Sound)) << sound;
+  }
   EXPECT_TRUE(isHeard("GameBackground", AudioCategory::Sound));
   EXPECT_FALSE(isHeard("GameBackground", AudioCategory::Music));
+}
+
+// Together they are more than the room kept.
+TEST(AudioDevice, LongSoundsAreDecodedAsTheyArePlayedAndKeptOnlyWhileThereIsRoom) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  AudioDevice::Open();
+  AudioBank& bank = *Instantiate("Audio/AudioContainer").GetComponent<AudioBank>();
+  RunSeconds(10);  // the short ones are all decoded by then
+  const std::size_t shortBytes = AudioDevice::DecodedBytes();
+  const auto longBytes = [&] { return AudioDevice::DecodedBytes() - shortBytes; };
+  constexpr double kBytesASecond = 44100 * 2 * 2;
+
+  bank.Play("Win");
+  EXPECT_EQ(longBytes(), 0);
+  ASSERT_TRUE(RunUntilHeard([&] { return longBytes() > 0; }));
+  EXPECT_NEAR(static_cast<double>(longBytes()), ClipSeconds("Audio/Sounds/Win.ogg") * kBytesASecond,
+              0.05 * kBytesASecond);
+
+  const char* others[] = {"WinCheer",        "Lose",    "CompleteLevel", "StartGo",
+                          "UpgredeMaxLevel", "LastLap", "Drifting"};
+  for (const char* id : others) bank.Play(id);
+  ASSERT_TRUE(RunUntilHeard([&] { return longBytes() > AudioDevice::kLongSoundBytesKept; }));
+
+  bank.StopAll();
+  EXPECT_TRUE(RunUntilHeard([&] { return longBytes() <= AudioDevice::kLongSoundBytesKept; }));
+  EXPECT_GT(longBytes(), AudioDevice::kLongSoundBytesKept / 2);
+  Engine::Shutdown();
+  AudioDevice::Close();
 }
 
 }  // namespace
