@@ -1,5 +1,9 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+#include <new>
+#include <utility>
+
 #include <stb_image.h>
 #include <stb_image_write.h>
 
@@ -45,6 +49,30 @@ void ClearToTransparent(GpuTexture& texture, int width, int height, Image::Forma
 
 }  // namespace
 
+Pixels::Pixels(std::size_t size)
+    : bytes(static_cast<std::uint8_t*>(std::calloc(size, 1)), std::free), count(size) {
+  if (size > 0 && !bytes) throw std::bad_alloc();
+}
+
+Pixels::Pixels(std::initializer_list<std::uint8_t> bytes) : Pixels(bytes.size()) {
+  std::ranges::copy(bytes, data());
+}
+
+Pixels::Pixels(std::uint8_t* bytes, std::size_t size, Release release) : bytes(bytes, release), count(size) {}
+
+Pixels::Pixels(const Pixels& other) : Pixels(other.count) {
+  std::copy_n(other.data(), count, data());
+}
+
+Pixels::Pixels(Pixels&& other) noexcept
+    : bytes(std::move(other.bytes)), count(std::exchange(other.count, 0)) {}
+
+Pixels& Pixels::operator=(Pixels other) noexcept {
+  std::swap(bytes, other.bytes);
+  std::swap(count, other.count);
+  return *this;
+}
+
 Image::Image(int width, int height, Format format)
     : width(width), height(height), format(format), pixels(Offset(0, height)) {}
 
@@ -61,11 +89,12 @@ Image Image::Decode(std::string_view bytes) {
   if (stbi_info_from_memory(data, size, &width, &height, nullptr) == 0) throw AssetError("not a picture");
   if (width > kLargestSide || height > kLargestSide) throw AssetError("the picture is too large");
 
-  const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-      stbi_load_from_memory(data, size, &width, &height, nullptr, STBI_rgb_alpha), stbi_image_free);
-  if (!decoded) throw AssetError("the picture is damaged");
-  Image image(width, height);
-  std::copy_n(decoded.get(), image.pixels.size(), image.pixels.data());
+  stbi_uc* decoded = stbi_load_from_memory(data, size, &width, &height, nullptr, STBI_rgb_alpha);
+  if (decoded == nullptr) throw AssetError("the picture is damaged");
+  Image image;
+  image.width = width;
+  image.height = height;
+  image.pixels = Pixels(decoded, image.Offset(0, height), stbi_image_free);
   return image;
 }
 

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +14,33 @@
 #include <vector>
 
 namespace brakkovar {
+
+// An image's bytes. A decoder's own buffer is taken over, so that a picture being read is never in memory
+// twice.
+class Pixels {
+ public:
+  using Release = void (*)(void*);
+
+  Pixels() = default;
+  explicit Pixels(std::size_t size);  // zeros
+  Pixels(std::initializer_list<std::uint8_t> bytes);
+  // Of `bytes`, which `release` lets go of.
+  Pixels(std::uint8_t* bytes, std::size_t size, Release release);
+  Pixels(const Pixels& other);
+  Pixels(Pixels&& other) noexcept;
+  Pixels& operator=(Pixels other) noexcept;
+  ~Pixels() = default;
+
+  std::uint8_t* data() { return bytes.get(); }
+  const std::uint8_t* data() const { return bytes.get(); }
+  std::size_t size() const { return count; }
+  std::uint8_t& operator[](std::size_t i) { return bytes[i]; }
+  const std::uint8_t& operator[](std::size_t i) const { return bytes[i]; }
+
+ private:
+  std::unique_ptr<std::uint8_t[], Release> bytes{nullptr, std::free};
+  std::size_t count = 0;
+};
 
 struct Image {
   enum class Format { Alpha = 1, Rgba = 4 };  // Alpha is white with that coverage
@@ -32,7 +61,7 @@ struct Image {
   int width = 0;
   int height = 0;
   Format format = Format::Rgba;
-  std::vector<std::uint8_t> pixels;
+  Pixels pixels;
 
  private:
   std::size_t Offset(int x, int y) const { return (static_cast<std::size_t>(y) * width + x) * Channels(); }

@@ -107,7 +107,7 @@ TEST_F(Drawing, QuadsStackByCameraThenOrderThenTreeAndShareADrawCall) {
 // Red, then blue, then red again partly over the blue, then blue again on its own. The second red cannot go
 // past the blue that it covers to join the first red; the second blue can go past it to join the first.
 TEST_F(Drawing, AlikeQuadsMayPassWhatTheyDoNotOverlapToShareADrawCall) {
-  const auto plain = [](std::vector<std::uint8_t> color) {
+  const auto plain = [](Pixels color) {
     Image image(1, 1);
     image.pixels = std::move(color);
     auto material = std::make_shared<Material>("Sprite");
@@ -228,7 +228,7 @@ TEST_F(Drawing, OnlyASolidBackdropOverTheWholePictureSparesWhatIsUnderIt) {
   Node& cover = Build(R"({"name": "Cover", "order": 1, "components": {"Patch": {}}})");
   Patch& patch = *cover.GetComponent<Patch>();
   Image white(1, 1);
-  white.pixels.assign(4, 255);
+  white.pixels = {255, 255, 255, 255};
   patch.texture = std::make_unique<Texture>(white);
 
   const struct {
