@@ -220,14 +220,11 @@ std::unique_ptr<Voice> AudioDevice::PlaySound(const std::string& clip, bool loop
   if (!TheMixer().isOpen) return nullptr;
   const std::optional<int> channel = FreeChannel();
   if (!channel) return nullptr;
+  auto voice = std::make_unique<SoundVoice>(*channel, loop, volume);
   if (!IsLong(clip)) {
-    Mix_Chunk* chunk = ShortSound(clip);
-    auto voice = std::make_unique<SoundVoice>(*channel, loop, volume);
-    voice->Start(chunk);
+    voice->Start(ShortSound(clip));
     return voice;
   }
-
-  auto voice = std::make_unique<SoundVoice>(*channel, loop, volume);
   Mixer& mixer = TheMixer();
   if (const auto kept = mixer.longSounds.find(clip); kept != mixer.longSounds.end()) {
     kept->second.lastPlayed = ++mixer.plays;
