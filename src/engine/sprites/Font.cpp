@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
+#include <span>
 
 #include <freetype/freetype.h>
 
@@ -35,34 +37,76 @@ Image WithMargin(const FT_Bitmap& bitmap) {
   return image;
 }
 
+// A glyph as it was rasterised, in pixels, from the pen on the baseline.
+struct Rasterised {
+  Image image;        // with its margin
+  glm::ivec2 corner;  // the image's bottom left
+  float advance;
+
+  int Top() const { return corner.y + image.height - kMargin; }
+};
+
 }  // namespace
 
+// The first face is kept open. The others are opened for the characters of a request that it lacks, and
+// closed once those are on the page: a fallback face may hold a whole script for the few signs wanted of it,
+// and a face takes memory for as much of its file as it has read.
 struct Font::Faces {
-  Faces() {
-    if (FT_Init_FreeType(&library) != 0) throw AssetError("the font rasteriser does not start");
-  }
-  ~Faces() { FT_Done_FreeType(library); }
+  using OpenFace = std::unique_ptr<FT_FaceRec, FT_Error (*)(FT_Face)>;
 
-  void Open(const std::string& file) {
-    FT_Face face = nullptr;
-    if (FT_New_Face(library, file.c_str(), 0, &face) != 0) throw AssetError(file + " is no font");
-    list.push_back(face);
+  explicit Faces(const Value& files) {
+    FT_Library opened = nullptr;
+    if (FT_Init_FreeType(&opened) != 0) throw AssetError("the font rasteriser does not start");
+    library.reset(opened);
+    for (const Value& file : files.AsList()) this->files.push_back(file.AsText());
+    if (this->files.empty()) throw AssetError("there is no face");
+    first = Open(this->files.front());
+    for (const std::string& file : FallbackFiles()) Open(file);
   }
+
+  OpenFace Open(const std::string& file) const {
+    FT_Face face = nullptr;
+    if (FT_New_Face(library.get(), file.c_str(), 0, &face) != 0) throw AssetError(file + " is no font");
+    return {face, FT_Done_Face};
+  }
+
+  std::span<const std::string> FallbackFiles() const { return std::span(files).subspan(1); }
+
+  // Nothing when no face has the character. The fallback faces stay open until Rest.
+  std::optional<Rasterised> Rasterise(const GlyphKey& key) {
+    if (auto glyph = Rasterise(first.get(), key)) return glyph;
+    if (absent.contains(key.first)) return std::nullopt;
+    if (fallbacks.empty()) {
+      for (const std::string& file : FallbackFiles()) fallbacks.push_back(Open(file));
+    }
+    for (const OpenFace& face : fallbacks) {
+      if (auto glyph = Rasterise(face.get(), key)) return glyph;
+    }
+    absent.insert(key.first);
+    return std::nullopt;
+  }
+
+  void Rest() { fallbacks.clear(); }
 
   // Light hinting fits a glyph to the pixel rows and leaves its width alone.
-  FT_GlyphSlot Rasterise(const GlyphKey& key) const {
-    for (FT_Face face : list) {
-      const FT_UInt index = FT_Get_Char_Index(face, key.first);
-      if (index != 0 && FT_Set_Char_Size(face, 0, key.second, 0, 0) == 0 &&
-          FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) == 0) {
-        return face->glyph;
-      }
+  static std::optional<Rasterised> Rasterise(FT_Face face, const GlyphKey& key) {
+    const FT_UInt index = FT_Get_Char_Index(face, key.first);
+    if (index == 0 || FT_Set_Char_Size(face, 0, key.second, 0, 0) != 0 ||
+        FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) {
+      return std::nullopt;
     }
-    return nullptr;
+    constexpr float kFixedPointOne = 65536;
+    const FT_GlyphSlot slot = face->glyph;
+    Image image = WithMargin(slot->bitmap);
+    const glm::ivec2 corner(slot->bitmap_left - kMargin, slot->bitmap_top + kMargin - image.height);
+    return Rasterised{std::move(image), corner, static_cast<float>(slot->linearHoriAdvance) / kFixedPointOne};
   }
 
-  FT_Library library = nullptr;
-  std::vector<FT_Face> list;
+  std::unique_ptr<FT_LibraryRec_, FT_Error (*)(FT_Library)> library{nullptr, FT_Done_FreeType};
+  OpenFace first{nullptr, FT_Done_Face};
+  std::vector<OpenFace> fallbacks;
+  std::vector<std::string> files;
+  std::set<char32_t> absent;
   float capHeight = 0;
 };
 
@@ -78,14 +122,14 @@ Font& Font::Load(std::string_view path) {
   return (found != fonts.end() ? found : fonts.emplace(path, path).first)->second;
 }
 
-Font::Font(std::string_view path) : faces(std::make_unique<Faces>()), page(std::make_unique<Page>()) {
+Font::Font(std::string_view path) : page(std::make_unique<Page>()) {
   const Value description = Assets::ReadValue(fmt::format("{}.json", path));
   Reading(path, [&] {
-    for (const Value& file : description.At("faces").AsList()) faces->Open(file.AsText());
+    faces = std::make_unique<Faces>(description.At("faces"));
     constexpr float kMeasuringSize = 200;
-    const FT_GlyphSlot capital = faces->Rasterise(KeyOf('H', kMeasuringSize));
-    if (capital == nullptr) throw AssetError("no face has capital letters");
-    faces->capHeight = static_cast<float>(capital->bitmap_top) / kMeasuringSize;
+    const std::optional<Rasterised> capital = faces->Rasterise(KeyOf('H', kMeasuringSize));
+    if (!capital) throw AssetError("no face has capital letters");
+    faces->capHeight = static_cast<float>(capital->Top()) / kMeasuringSize;
   });
   World::Get().SceneEnded.Subscribe(*this, [this] {
     // A new texture too: without a window the old one still holds every patch that it was ever given.
@@ -100,33 +144,31 @@ void Font::Request(std::u32string_view characters, float pixelSize) {
   const auto addAll = [&] {
     return std::ranges::all_of(characters, [&](char32_t character) { return Add(character, pixelSize); });
   };
-  if (addAll()) return;
-  // The texture stays, since this frame's drawing may already refer to it.
-  page->packer = ShelfPacker(kPageSize);
-  page->glyphs.clear();
-  addAll();
-  TextureRebuilt.Raise();
+  if (!addAll()) {
+    // The texture stays, since this frame's drawing may already refer to it.
+    page->packer = ShelfPacker(kPageSize);
+    page->glyphs.clear();
+    addAll();
+    TextureRebuilt.Raise();
+  }
+  faces->Rest();
 }
 
 // False when the page has no room for the glyph.
 bool Font::Add(char32_t character, float pixelSize) {
   const GlyphKey key = KeyOf(character, pixelSize);
   if (page->glyphs.contains(key)) return true;
-  const FT_GlyphSlot slot = faces->Rasterise(key);
-  if (slot == nullptr) return true;
+  std::optional<Rasterised> glyph = faces->Rasterise(key);
+  if (!glyph) return true;
 
-  Image image = WithMargin(slot->bitmap);
-  const glm::ivec2 extent(image.width, image.height);
+  const glm::ivec2 extent(glyph->image.width, glyph->image.height);
   const auto corner = page->packer.Place(extent);
   if (!corner) return false;
-  page->texture.Update(corner->x, corner->y, std::move(image));
+  page->texture.Update(corner->x, corner->y, std::move(glyph->image));
 
-  constexpr float kFixedPointOne = 65536;
-  const Vec4 box(slot->bitmap_left - kMargin, slot->bitmap_top + kMargin - extent.y, extent);
+  const Vec4 box(glyph->corner, extent);
   const Vec4 uv = Vec4(*corner, extent) / Vec4(kPageSize, kPageSize);
-  page->glyphs[key] = {{box.x, box.y, box.z, box.w},
-                       {uv.x, uv.y, uv.z, uv.w},
-                       static_cast<float>(slot->linearHoriAdvance) / kFixedPointOne};
+  page->glyphs[key] = {{box.x, box.y, box.z, box.w}, {uv.x, uv.y, uv.z, uv.w}, glyph->advance};
   return true;
 }
 

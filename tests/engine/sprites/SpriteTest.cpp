@@ -1,3 +1,4 @@
+#include <fstream>
 #include <set>
 
 #include "engine/core/Assets.h"
@@ -117,6 +118,23 @@ TEST(Font, StartsAfreshWhenItsTextureIsFull) {
   EXPECT_EQ(rebuilds, 1);
   EXPECT_TRUE(font.Find(ideograph, 190));
   EXPECT_FALSE(font.Find('A', 20));
+}
+
+TEST(Font, TakesWhatItsFaceLacksFromAFallbackThatItDoesNotKeepOpen) {
+  Font& font = Font::Load();
+  const std::string fallback = Assets::ReadValue("Fonts/Display.json").At("faces").AsList().at(1).AsText();
+  const auto isMapped = [&] {
+    std::ifstream maps("/proc/self/maps");
+    return std::string(std::istreambuf_iterator<char>(maps), {}).find(fallback) != std::string::npos;
+  };
+  for (int ask = 0; ask < 2; ++ask) {
+    font.Request(U"A\uFF01\U0010FFFD", 24);
+    const auto sign = font.Find(0xFF01, 24);
+    ASSERT_TRUE(sign);
+    EXPECT_GT(sign->advance, 20);
+    EXPECT_FALSE(font.Find(0x10FFFD, 24));
+    EXPECT_FALSE(isMapped());
+  }
 }
 
 }  // namespace
