@@ -37,6 +37,10 @@ Bounds OnScreen(const Clipper& clipper, const Camera& camera) {
 FrameStats FrameComposer::Draw(Framebuffer& window) {
   GpuContext& context = GpuContext::Get();
   context.BeginFrame(window.Size());
+  // A scene on its way out is behind whatever covers the change. Nothing is got ready for it, and what was
+  // drawn for it goes now, before the cover's own pictures come, rather than with the scene.
+  const bool sceneIsEnding = World::Get().IsLoadingScene();
+  if (sceneIsEnding) context.ReleaseTargets();
   Gather();
   if (views.empty()) window.Clear(kBlack, false);
 
@@ -55,11 +59,13 @@ FrameStats FrameComposer::Draw(Framebuffer& window) {
     }
   }
 
-  // So that a scene is ready by the time its loading page goes. What is shown goes first, and lets go of its
-  // pixels before these come.
-  for (const View& view : std::span(views).first(views.size() - shown.size())) {
-    Painter::Upload(view.list);
-    if (view.NeedsCanvas()) context.Canvas();
+  // So that a new scene is ready by the time its loading page goes. What is shown goes first, and lets go of
+  // its pixels before these come.
+  if (!sceneIsEnding) {
+    for (const View& view : std::span(views).first(views.size() - shown.size())) {
+      Painter::Upload(view.list);
+      if (view.NeedsCanvas()) context.Canvas();
+    }
   }
   return context.painter.TakeStats();
 }

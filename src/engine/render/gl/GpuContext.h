@@ -26,6 +26,8 @@ class GpuContext : public Object {
 
   Framebuffer& Borrow(glm::ivec2 size);
   void GiveBack(const Framebuffer& buffer);
+  // The canvas, the inset and the spares, which are made again when next wanted.
+  void ReleaseTargets();
 
   Painter painter;
   Inset inset;
@@ -38,8 +40,6 @@ class GpuContext : public Object {
     bool lent = false;
     bool lentLately = false;  // since the frame before this one began
   };
-
-  void ReleaseTargets();
 
   glm::ivec2 size{1, 1};
   std::optional<Framebuffer> canvas;
