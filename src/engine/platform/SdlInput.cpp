@@ -26,8 +26,18 @@ constexpr Binding<int> kGamepadButtons[] = {
 
 // For a pad whose layout SDL does not know.
 constexpr Binding<int> kJoystickButtons[] = {{0, Key::JoystickButton0}, {1, Key::Escape}};
-constexpr Binding<int> kJoystickHat[] = {
-    {SDL_HAT_LEFT, Key::Left}, {SDL_HAT_RIGHT, Key::Right}, {SDL_HAT_UP, Key::Up}, {SDL_HAT_DOWN, Key::Down}};
+
+// Also for a pad whose known layout leaves out its D-pad.
+struct HatDirection {
+  Uint8 direction;
+  SDL_GameControllerButton button;  // the same side of the D-pad in a known layout
+  Key key;
+};
+
+constexpr HatDirection kJoystickHat[] = {{SDL_HAT_LEFT, SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::Left},
+                                         {SDL_HAT_RIGHT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::Right},
+                                         {SDL_HAT_UP, SDL_CONTROLLER_BUTTON_DPAD_UP, Key::Up},
+                                         {SDL_HAT_DOWN, SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::Down}};
 
 void PostBound(const auto& bindings, int code, bool down) {
   for (const auto& binding : bindings) {
@@ -78,9 +88,17 @@ void PostJoystickButton(const SDL_JoyButtonEvent& event) {
   if (!IsGamepad(event.which)) PostBound(kJoystickButtons, event.button, event.state == SDL_PRESSED);
 }
 
+// SDL may know a pad's layout and still leave its D-pad out, as it does for a pad that tells it no more than
+// its counts of axes, buttons and hats. The hat is then the only way to those keys.
+bool IsInLayout(SDL_GameController* pad, SDL_GameControllerButton button) {
+  return SDL_GameControllerGetBindForButton(pad, button).bindType != SDL_CONTROLLER_BINDTYPE_NONE;
+}
+
 void PostJoystickHat(const SDL_JoyHatEvent& event) {
-  if (IsGamepad(event.which)) return;
-  for (const auto& [direction, key] : kJoystickHat) Input::PostKey(key, (event.value & direction) != 0);
+  SDL_GameController* pad = SDL_GameControllerFromInstanceID(event.which);
+  for (const auto& [direction, button, key] : kJoystickHat) {
+    if (pad == nullptr || !IsInLayout(pad, button)) Input::PostKey(key, (event.value & direction) != 0);
+  }
 }
 
 }  // namespace
