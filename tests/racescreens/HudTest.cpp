@@ -1,3 +1,6 @@
+#include <cmath>
+#include <initializer_list>
+
 #include "data/save/PlayerData.h"
 #include "data/tables/BuySkillData.h"
 #include "data/tables/PropConfigData.h"
@@ -38,10 +41,25 @@ void LeaveSeconds(float seconds) {
   race.totalUseTime = race.playerUseTime + seconds;
 }
 
-TEST(TimeText, DropsWhatIsLessThanAHundredth) {
-  EXPECT_EQ(SecondsToTimeStr(3.25F), "0:03:25");
-  EXPECT_EQ(SecondsToTimeStr(83.456F), "1:23:45");
-  EXPECT_EQ(SecondsToShortTimeStr(85.0625F), "85:06");
+TEST(TimeText, DropsWhatIsLessThanAHundredthAndNeverReadsBelowZero) {
+  struct Case {
+    float seconds;
+    const char* clock;
+    const char* shortClock;
+  };
+  // A race that times out stops a step past its budget, so the time left ends just below zero.
+  constexpr float kOneStepOver = -1.0F / 60;
+  for (const Case& c : std::initializer_list<Case>{{3.25F, "0:03:25", "3:25"},
+                                                   {83.456F, "1:23:45", "83:45"},
+                                                   {85.0625F, "1:25:06", "85:06"},
+                                                   {0, "0:00:00", "0:00"},
+                                                   {-0.005F, "0:00:00", "0:00"},
+                                                   {kOneStepOver, "0:00:00", "0:00"},
+                                                   {-75.5F, "0:00:00", "0:00"},
+                                                   {std::nanf(""), "0:00:00", "0:00"}}) {
+    EXPECT_EQ(SecondsToTimeStr(c.seconds), c.clock) << c.seconds;
+    EXPECT_EQ(SecondsToShortTimeStr(c.seconds), c.shortClock) << c.seconds;
+  }
 }
 
 TEST_F(Hud, OneFingerSteersWhileAnotherFiresAndTheLatestDirectionWins) {

@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "race/cars/CarMove.h"
 #include "race/control/CarManager.h"
 #include "race/control/GameData.h"
@@ -70,6 +71,21 @@ TEST_F(Missions, TheClockRunsDownAndIsMetWithAnyTimeLeft) {
   EXPECT_THAT(TextAt(Row(0, "Count")), testing::StartsWith("0:3"));
   CrossTheLine(Car());
   EXPECT_THAT(Race().completeMissionIds, ElementsAre(kTime));
+}
+
+TEST_F(Missions, AClockThatHasRunOutReadsZeroBehindTheRevive) {
+  game.Run("set UIGuide.GameRebornGuide false");
+  StartWith(GameLevelModel::LimitTime, {kTime, kCoins, kProps}, "60|99|9");
+  // The race decides a time-out in the step after the one that used up the budget. Half a step over, at the
+  // end of a frame, is the time left that the board is shown just before it.
+  CarManager& race = *CarManager::Instance();
+  race.playerUseTime = race.totalUseTime - 1.5F * Time::kStep;
+  game.RunFrames(1);
+  EXPECT_LT(race.TimeLeft(), 0);
+  EXPECT_EQ(TextAt(Row(0, "Count")), "0:00");
+
+  game.Run("until GameReborn");
+  EXPECT_EQ(TextAt(Row(0, "Count")), "0:00");
 }
 
 }  // namespace

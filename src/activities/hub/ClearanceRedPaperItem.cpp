@@ -24,7 +24,7 @@ BRAK_COMPONENT(ClearanceRedPaperItem);
 
 void ClearanceRedPaperItem::Describe(Fields& fields) {
   BRAK_FIELDS(fields, effects, uiDianjiPs, uiHongbaoPs, uiJinagliPs, uiFangkuangPs, getBtnTran, beforeGetTran,
-              beforeGetSpite, envelopeSprite, targetLevelText, awardTypeSprit, awardCountText);
+              beforeGetSpite, envelopeSprite, targetLevelText, noteText, awardTypeSprit, awardCountText);
   BRAK_ACTIONS(fields, OnClick);
 }
 
@@ -32,6 +32,7 @@ void ClearanceRedPaperItem::Init(int id) {
   const ClearanceRedPaperData& table = ClearanceRedPaperData::Instance();
   targetLevelId = TextCodec::Parse<int>(table.GetTargetLevel(id));
   targetLevelText->SetText("Complete " + table.GetTargetLevel(id));
+  noteText->SetText(fmt::format("Pass level {} on the map", targetLevelId));
   awards = Reward::Zip(table.GetAwardType(id), table.GetAwardCount(id));
   for (std::size_t i = 0; i < awards.size(); ++i) {
     awardTypeSprit.at(i)->SetSprite(awards[i].Icon());

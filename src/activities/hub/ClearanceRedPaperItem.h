@@ -36,6 +36,8 @@ class ClearanceRedPaperItem : public Component {
   Ref<Sprite> beforeGetSpite;
   Ref<Sprite> envelopeSprite;
   Ref<GlyphonTextMesh> targetLevelText;
+  Ref<GlyphonTextMesh>
+      noteText;  // what opens it: the target level won on the map, where replays do not count
   std::vector<Ref<Sprite>> awardTypeSprit;
   std::vector<Ref<GlyphonTextMesh>> awardCountText;
 

@@ -100,6 +100,11 @@ TEST_F(HubTest, AnEnvelopeOpensOnceAfterItsLevelIsPassed) {
   Save().SetCurrentChallengeLevel(EnvelopeLevel(1) + 1);
   ReloadMenus();
   Open(4, "press");
+  // Each envelope says which level opens it, since replaying an early one does not.
+  for (int id = 1; id <= 5; ++id) {
+    EXPECT_EQ(TextOf(fmt::format("List/View/Top/Content/ClearanceRePaperItem{}/Note", id - 1)),
+              fmt::format("Pass level {} on the map", EnvelopeLevel(id)));
+  }
   game.Run("key Return; wait 1; key Return; wait 2");
   const ClearanceRedPaperData& table = ClearanceRedPaperData::Instance();
   for (const Reward& award : Reward::Zip(table.GetAwardType(1), table.GetAwardCount(1))) {
