@@ -12,6 +12,12 @@ class DataFolder {
   // For tools, before anything is read: another folder in place of the player's. It is private only if it is
   // made here.
   static void MoveTo(const std::string& folder);
+
+  // Keeps the folder for this process, so that a second copy of the game cannot throw away what this one
+  // saves. Throws, with one line for the player and nothing written, while another process keeps it. The
+  // system lets go when the process ends, however it ends. Once done, it does nothing more in this process or
+  // in a child forked from it.
+  static void Claim();
 };
 
 }  // namespace brakkovar
