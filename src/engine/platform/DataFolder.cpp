@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "engine/core/Forever.h"
+#include "engine/core/Log.h"
 
 namespace brakkovar {
 namespace {
@@ -43,6 +44,7 @@ struct Location {
   fs::path folder = PlayersFolder();
   bool isPlayers = true;
   bool isClaimed = false;
+  bool isToldUnwritable = false;
 };
 
 // No error when the folder is there, or has just been made.
@@ -52,6 +54,13 @@ std::error_code Make(const fs::path& folder) {
   if (error) return error;
   if (mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST) return {errno, std::generic_category()};
   return {};
+}
+
+// Why no file can be made in the folder; no error when one can.
+std::error_code WhyUnwritable(const fs::path& folder) {
+  if (const std::error_code error = Make(folder)) return error;
+  const bool isWritable = faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+  return isWritable ? std::error_code() : std::error_code(errno, std::generic_category());
 }
 
 // Open for as long as the process runs. Where no file can be made, none is needed: a copy of the game that
@@ -93,6 +102,15 @@ void DataFolder::Claim() {
   if (reason != EWOULDBLOCK) return;
   location.isClaimed = false;
   throw std::runtime_error(fmt::format("another copy of the game is using {}", location.Folder().string()));
+}
+
+void DataFolder::TellWriteFailure(const std::string& line) {
+  Location& location = Forever<Location>();
+  const std::error_code unwritable = WhyUnwritable(location.Folder());
+  if (!unwritable) return Log::TellPlayer(line);
+  if (std::exchange(location.isToldUnwritable, true)) return;
+  Log::TellPlayer(fmt::format("cannot write to {}: {}; progress will not be saved",
+                              location.Folder().string(), unwritable.message()));
 }
 
 }  // namespace brakkovar

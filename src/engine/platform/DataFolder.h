@@ -18,6 +18,10 @@ class DataFolder {
   // system lets go when the process ends, however it ends. Once done, it does nothing more in this process or
   // in a child forked from it.
   static void Claim();
+
+  // Tells the player `line` about a file of the folder that could not be written. When nothing at all can be
+  // written there, that is said once, with its reason, in place of `line`; the failures after it go unsaid.
+  static void TellWriteFailure(const std::string& line);
 };
 
 }  // namespace brakkovar
