@@ -8,6 +8,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/WindowLoop.h"
 
 namespace brakkovar {
@@ -16,6 +17,8 @@ namespace {
 volatile std::sig_atomic_t interrupted = 0;
 
 void Play() {
+  // Before anything is opened or written: a second copy goes away, and leaves the first to play on.
+  DataFolder::Claim();
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { interrupted = 1; });
   Random::Seed(std::random_device()());
   OpenDisplay(Window::Kind::OnScreen);

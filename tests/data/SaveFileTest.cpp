@@ -12,6 +12,7 @@
 #include "data/save/FileTool.h"
 #include "data/save/PlayerData.h"
 #include "engine/core/Assets.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
 #include "support/Damage.h"
 #include "support/Testing.h"
@@ -20,9 +21,12 @@ namespace brakkovar {
 namespace {
 
 using testing::AllOf;
+using testing::AnyOf;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
+using testing::StartsWith;
 
 const std::string kSave = "PlayerData";
 
@@ -147,6 +151,22 @@ TEST(SaveFile, AFailedWriteIsReportedAndLeavesTheOldSave) {
   EXPECT_FALSE(saved);
   EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Could not save")));
   EXPECT_EQ(CoinsAfterRestart(), 1);
+}
+
+TEST(SaveFile, AFolderThatCannotBeMadeIsToldOnceWithTheReason) {
+  // Nothing may be made there, whoever asks. That its files are then missing is not the reason to give.
+  DataFolder::MoveTo("/sys/brakkovar");
+
+  const LogCapture log;
+  PlayerData player;
+  player.SetItemNum(ItemType::Coin, 5);
+  EXPECT_FALSE(player.SaveData());
+  EXPECT_FALSE(player.SaveData());
+  EXPECT_THAT(log.errors,
+              ElementsAre(AllOf(StartsWith("cannot write to /sys/brakkovar: "),
+                                AnyOf(HasSubstr("Operation not permitted"), HasSubstr("Permission denied")),
+                                EndsWith("; progress will not be saved"))));
+  EXPECT_EQ(player.GetItemNum(ItemType::Coin), 5);
 }
 
 TEST(SaveFile, AKilledProcessLeavesTheOldSaveOrTheNew) {

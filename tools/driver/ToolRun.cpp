@@ -17,8 +17,13 @@ bool hasLoggedError = false;
 
 ToolRun::ToolRun(const std::string& dataFolder, bool verbose)
     : scratchFolder(std::filesystem::temp_directory_path() / "brakkovar-tool-XXXXXX") {
+  if (!dataFolder.empty()) {
+    DataFolder::MoveTo(dataFolder);
+    // As the game does, so that a tool and a game on one folder cannot throw away what the other saves.
+    DataFolder::Claim();
+  }
   if (mkdtemp(scratchFolder.data()) == nullptr) throw CommandError("cannot make " + scratchFolder);
-  DataFolder::MoveTo(dataFolder.empty() ? scratchFolder : dataFolder);
+  if (dataFolder.empty()) DataFolder::MoveTo(scratchFolder);
 
   Log::SetListener([verbose](Log::Level level, const std::string& line) {
     hasLoggedError |= level == Log::Level::Error;

@@ -1,5 +1,9 @@
 // Lays out roads and traffic blocks, and prints them as the text of their table cell.
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -7,6 +11,7 @@
 #include "data/codecs/TextCodec.h"
 #include "data/tables/RoadData.h"
 #include "driver/Command.h"
+#include "driver/ToolRun.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/World.h"
@@ -58,8 +63,12 @@ void ApplyStep(RoadPoint& road, Arguments& arguments) {
 }
 
 std::string Road(Arguments& arguments) {
+  const int id = WholeNumber(arguments);
+  if (std::ranges::count(RoadData::Instance().RowIds(), std::to_string(id)) == 0) {
+    throw CommandError(fmt::format("there is no road {}", id));
+  }
   Node& points = Node::Create("WayPoints");
-  for (const Vec3& point : RoadData::Instance().GetPointList(WholeNumber(arguments))) {
+  for (const Vec3& point : RoadData::Instance().GetPointList(id)) {
     points.CreateChild("Point").SetPosition(point);
   }
   auto& road = points.AddComponent<RoadPoint>();
@@ -89,18 +98,28 @@ std::string Traffic(Arguments& arguments) {
   return TextCodec::Join(texts, "|");
 }
 
+void Print(const std::string& text) {
+  if (std::puts(text.c_str()) < 0 || std::fflush(stdout) != 0) {
+    throw CommandError(fmt::format("cannot print the result: {}", std::strerror(errno)));
+  }
+}
+
 int Run(const std::string& commandLine) {
-  Log::SetEnabled(true);
   Arguments arguments(commandLine);
   try {
+    // Also the steps' own notes, such as a way-point that could not be centred.
+    const ToolRun run({}, true);
     const bool isRoad = arguments.Take("road");
     if (!isRoad && !arguments.Take("traffic")) throw CommandError("say \"road\" or \"traffic\"");
-    std::puts((isRoad ? Road(arguments) : Traffic(arguments)).c_str());
+    const std::string text = isRoad ? Road(arguments) : Traffic(arguments);
+    // After a logged error, which has been printed, the text is not the one asked for.
+    if (ToolRun::ExitStatus() != EXIT_SUCCESS) return EXIT_FAILURE;
+    Print(text);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "roadtool: %s\n\n%s", error.what(), kUsage);
-    return 1;
+    return EXIT_FAILURE;
   }
-  return 0;
+  return EXIT_SUCCESS;
 }
 
 }  // namespace

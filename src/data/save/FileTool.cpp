@@ -55,7 +55,7 @@ bool FileTool::createORwriteFile(std::string_view fileName, std::string_view inf
     WriteFileAtomically(PathOf(fileName), std::string(info) + '\n');
     return true;
   } catch (const std::system_error& error) {
-    Log::TellPlayer(fmt::format("Could not save: {}", error.what()));
+    DataFolder::TellWriteFailure(fmt::format("Could not save: {}", error.what()));
     return false;
   }
 }
@@ -63,7 +63,9 @@ bool FileTool::createORwriteFile(std::string_view fileName, std::string_view inf
 void FileTool::RenameFile(std::string_view fileName, std::string_view newName) {
   std::error_code error;
   fs::rename(PathOf(fileName), PathOf(newName), error);
-  if (error) Log::TellPlayer(fmt::format("Could not move {}: {}", PathOf(fileName), error.message()));
+  if (error) {
+    DataFolder::TellWriteFailure(fmt::format("Could not move {}: {}", PathOf(fileName), error.message()));
+  }
 }
 
 void FileTool::DelectFile(std::string_view fileName) {

@@ -41,7 +41,7 @@ class Store {
       WriteFileAtomically(file,
                           Document(values).dump(2, ' ', false, Document::error_handler_t::replace) + "\n");
     } catch (const std::system_error& error) {
-      Log::TellPlayer(error.what());
+      DataFolder::TellWriteFailure(error.what());
     }
   }
 

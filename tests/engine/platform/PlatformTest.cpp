@@ -1,8 +1,11 @@
 #include <csignal>
 #include <filesystem>
 #include <thread>
+#include <tuple>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/platform/Calendar.h"
 #include "engine/platform/Crypto.h"
@@ -66,6 +69,30 @@ TEST(Preferences, AreReadFromAndWrittenToAPrivateFile) {
 TEST(DataFolder, IsMadePrivateAlsoWhenItWasNot) {
   fs::permissions(DataFolder::Path(), fs::perms::owner_all | fs::perms::group_all | fs::perms::others_exec);
   EXPECT_EQ(fs::status(DataFolder::Path()).permissions(), fs::perms::owner_all);
+}
+
+TEST(DataFolder, IsKeptByOneCopyOfTheGameAtATimeUntilItEndsHoweverItEnds) {
+  // Another copy, started before this one has claimed the folder, and then killed.
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t other = fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    DataFolder::Claim();
+    std::ignore = write(ready[1], "!", 1);
+    for (;;) pause();
+  }
+  char byte = 0;
+  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  EXPECT_THAT([] { DataFolder::Claim(); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr("another copy of the game is using")));
+  kill(other, SIGKILL);
+  waitpid(other, nullptr, 0);
+
+  EXPECT_NO_THROW(DataFolder::Claim());
+  // A restart inside the process, and a start forked from it, share what it holds.
+  EXPECT_NO_THROW(DataFolder::Claim());
+  EXPECT_EXIT((DataFolder::Claim(), std::_Exit(EXIT_SUCCESS)), testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 TEST(Preferences, ADamagedFileIsStartedAfresh) {
