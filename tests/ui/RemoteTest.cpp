@@ -1,6 +1,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/scene/World.h"
 #include "engine/sprites/Button.h"
+#include "engine/tween/Tween.h"
 #include "ui/Stage.h"
 #include "ui/input/PublicSceneObject.h"
 
@@ -66,6 +67,25 @@ TEST_F(RemoteTest, TheFocusLeavesAButtonThatIsSwitchedOffAndScrollsThroughALateL
   for (int i = 0; i < 10; ++i) PressKey(Key::Down);
   EXPECT_EQ(Focused(), "Content/9");
   EXPECT_FLOAT_EQ(content.LocalPosition().y, 800);
+}
+
+TEST_F(RemoteTest, APressDuringAnEntranceGoesWhereItWillOnceTheButtonsHaveComeToRest) {
+  Open(Setting);
+  Node& other = *NodeOf(Setting).Find("Other");
+  Node& group = NodeOf(Setting).CreateChild("Entrance");
+  // The button comes in from beyond the other side of the focused one, by itself and then with a parent.
+  for (Node* mover : {&other, &group}) {
+    other.SetParent(mover == &group ? group : NodeOf(Setting));
+    const std::string name = other.Parent()->Name() + "/Other";
+    const Vec3 home = mover->LocalPosition();
+    mover->SetLocalPosition(home + Vec3(400, 0, 0));
+    Tween::LocalMoveTo(*mover, home, 1);
+    RunSeconds(0.2);
+    for (int rested = 0; rested < 2; ++rested, RunSeconds(1)) {
+      EXPECT_EQ(After(Key::Left), name) << rested;
+      EXPECT_EQ(After(Key::Right), "Setting/Sure") << rested;
+    }
+  }
 }
 
 TEST_F(RemoteTest, ABackKeyThatIsNotDeliveredSwallowsTheFramesOtherKeys) {

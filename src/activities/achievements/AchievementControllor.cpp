@@ -19,6 +19,8 @@ constexpr float kFirstRowY = 110;
 // The scroll lengths, in rows.
 constexpr float kSpareRows = 0.9F;
 constexpr float kVisibleRows = 3.7F;
+// How long the list takes to glide to a row that the remote has focused.
+constexpr float kCentreSeconds = 0.3F;
 
 constexpr const char* kShuffleTween = "AchievementShuffle";
 constexpr float kSlideOutX = 1500;
@@ -102,7 +104,7 @@ void AchievementControllor::SetCenterPosition(Ref<Button> item) {
   if (row == AchievementItemList.end()) return;
   // Its place in the list, to which it may still be on its way.
   const float y = RowPlace(static_cast<int>(row - AchievementItemList.begin())).y;
-  scroll->SetValue(-y / (scroll->ContentLength() - scroll->VisibleLength()));
+  scroll->SlideTo(-y / (scroll->ContentLength() - scroll->VisibleLength()), kCentreSeconds);
 }
 
 }  // namespace brakkovar

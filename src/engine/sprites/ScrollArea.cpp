@@ -47,8 +47,17 @@ void ScrollArea::SetOffset(float value) {
 }
 
 void ScrollArea::JumpTo(float value) {
+  glide.Kill();
   speed = 0;
   SetOffset(std::clamp(value, 0.0F, Range()));
+}
+
+void ScrollArea::SlideTo(float value, float seconds) {
+  glide.Kill();
+  speed = 0;
+  const float offset = std::clamp(value * Range(), 0.0F, Range());
+  glide = axis == Axis::X ? Tween::LocalMoveAxisTo(*content, 0, -offset, seconds)
+                          : Tween::LocalMoveAxisTo(*content, 1, offset, seconds);
 }
 
 void ScrollArea::Reveal(const Touchable& item) {
@@ -56,12 +65,14 @@ void ScrollArea::Reveal(const Touchable& item) {
 }
 
 void ScrollArea::Roll(float notches) {
+  glide.Kill();
   // A glide that starts at this speed covers just the distance.
   speed += notches * kNotchDistance * kFriction;
 }
 
 void ScrollArea::OnPress(Vec2 point) {
   if (++fingers > 1) return;
+  glide.Kill();
   grabbedAt = Along(point);
   grabbedOffset = lastOffset = Offset();
   speed = 0;
@@ -82,6 +93,11 @@ void ScrollArea::OnRelease(std::optional<Vec2> /*point*/) {
   if (--fingers == 0) isDragging = false;
 }
 
+void ScrollArea::OnDisable() {
+  glide.Kill();
+  speed = 0;
+}
+
 void ScrollArea::OnLateFrame() {
   if (fingers == 0) {
     Coast();
@@ -93,6 +109,7 @@ void ScrollArea::OnLateFrame() {
 }
 
 void ScrollArea::Coast() {
+  if (glide.IsRunning()) return;
   const float overshoot = Offset() - std::clamp(Offset(), 0.0F, Range());
   if (overshoot != 0) {
     const float left = overshoot * std::exp(-kSpringBack * Time::Delta());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/sprites/Touchable.h"
+#include "engine/tween/Tween.h"
 
 namespace brakkovar {
 
@@ -20,6 +21,9 @@ class ScrollArea : public Touchable {
   // 0 at the start of the list and 1 at its end.
   float Value() const { return Range() > 0 ? Offset() / Range() : 0; }
   void SetValue(float value) { JumpTo(value * Range()); }
+  // Glides to a value over that time, with the default ease, from wherever the content is. A finger, the
+  // wheel or a jump stops the glide where it has got to.
+  void SlideTo(float value, float seconds);
 
   // Scrolls so that a touchable of the content is as near the middle as it can be.
   void Reveal(const Touchable& item);
@@ -35,7 +39,7 @@ class ScrollArea : public Touchable {
   void OnDrag(Vec2 point) override;
   void OnRelease(std::optional<Vec2> point) override;
   void OnLateFrame() override;
-  void OnDisable() override { speed = 0; }
+  void OnDisable() override;
 
   float Along(Vec2 vector) const { return axis == Axis::X ? -vector.x : vector.y; }
   float Range() const;
@@ -57,6 +61,7 @@ class ScrollArea : public Touchable {
   float grabbedOffset = 0;
   float lastOffset = 0;
   float speed = 0;
+  Tween glide;
 };
 
 }  // namespace brakkovar

@@ -57,6 +57,19 @@ std::vector<Vec3> ShakeOffsets(int jolts, Vec3 strength, float randomness) {
   return offsets;
 }
 
+// Those that end last have the last word.
+Vec3 RestingLocalPosition(const Node& node) {
+  std::vector<std::shared_ptr<TweenTrack>> moving;
+  const Vec3 now = node.LocalPosition();
+  for (const auto& track : Tracks()) {
+    if (track->LeavesAt(node, now)) moving.push_back(track);
+  }
+  std::ranges::stable_sort(moving, {}, [](const auto& track) { return track->Length() - track->elapsed; });
+  Vec3 place = now;
+  for (const auto& track : moving) place = track->LeavesAt(node, place).value_or(place);
+  return place;
+}
+
 }  // namespace
 
 Tween Tween::OfChannel(const Object& owner, std::function<Channel()> get, std::function<void(Channel)> set,
@@ -76,11 +89,16 @@ Tween Tween::OfNode(Node& node, Vec3 to, float seconds) {
 }
 
 Tween Tween::MoveTo(Node& node, Vec3 position, float seconds) {
-  return OfNode<&Node::Position, &Node::SetPosition>(node, position, seconds);
+  return OfNode<&Node::Position, &Node::SetPosition>(node, position, seconds)
+      .PlacesOwnerAt([&node, position](Vec3) {
+        const Ref<Node> parent = node.Parent();
+        return parent ? Vec3(glm::inverse(parent->WorldMatrix()) * Vec4(position, 1)) : position;
+      });
 }
 
 Tween Tween::LocalMoveTo(Node& node, Vec3 position, float seconds) {
-  return OfNode<&Node::LocalPosition, &Node::SetLocalPosition>(node, position, seconds);
+  return OfNode<&Node::LocalPosition, &Node::SetLocalPosition>(node, position, seconds)
+      .PlacesOwnerAt([position](Vec3) { return position; });
 }
 
 Tween Tween::ScaleTo(Node& node, Vec3 scale, float seconds) {
@@ -94,7 +112,11 @@ Tween Tween::LocalMoveAxisTo(Node& node, int axis, float coordinate, float secon
     position[axis] = Narrow<float>(value);
     node.SetLocalPosition(position);
   };
-  return OfChannel(node, get, set, Widen(coordinate), seconds);
+  return OfChannel(node, get, set, Widen(coordinate), seconds)
+      .PlacesOwnerAt([axis, coordinate](Vec3 position) {
+        position[axis] = coordinate;
+        return position;
+      });
 }
 
 Tween Tween::LocalRotateTo(Node& node, Vec3 degrees, float seconds) {
@@ -170,6 +192,11 @@ Tween Tween::SpeedBased() const {
   return *this;
 }
 
+Tween Tween::PlacesOwnerAt(std::function<Vec3(Vec3)> place) const {
+  track->placesOwnerAt = std::move(place);
+  return *this;
+}
+
 Tween Tween::OnUpdate(Callback call) const {
   track->onUpdate = std::move(call);
   return *this;
@@ -206,6 +233,17 @@ void Tween::PauseAll() {
 
 void Tween::ResumeAll() {
   for (const auto& track : Tracks()) track->paused = false;
+}
+
+Vec3 Tween::RestingPosition(const Node& node) {
+  Vec3 position = node.Position();
+  for (Ref<const Node> place = node; place; place = place->Parent()) {
+    const Vec3 shift = RestingLocalPosition(*place) - place->LocalPosition();
+    if (shift == kZero) continue;
+    const Ref<Node> parent = place->Parent();
+    position += parent ? Vec3(parent->WorldMatrix() * Vec4(shift, 0)) : shift;
+  }
+  return position;
 }
 
 void Tween::AdvanceAll(float seconds) {

@@ -103,6 +103,11 @@ class Tween {
   static void PauseAll();
   static void ResumeAll();
 
+  // Where a node comes to rest in the world once the tweens under way on it and on its parents, also those
+  // still waiting for their delay, have taken them where they are going. A shake leaves a node where it
+  // was, and one that loops is taken to stay where it is now.
+  static Vec3 RestingPosition(const Node& node);
+
   // For the engine's loop.
   static void AdvanceAll(float seconds);
 
@@ -115,6 +120,7 @@ class Tween {
                          Channel to, float seconds);
   template <auto Get, void (Node::*Set)(Vec3)>
   static Tween OfNode(Node& node, Vec3 to, float seconds);
+  Tween PlacesOwnerAt(std::function<Vec3(Vec3)> place) const;
 
   template <class T>
   static Channel Widen(T value) {

@@ -40,6 +40,11 @@ void TweenTrack::Seek(double time) {
   if (IsAlive() && atEnd && !wasCompleted && onComplete) onComplete();
 }
 
+std::optional<Vec3> TweenTrack::LeavesAt(const Node& node, Vec3 localPosition) const {
+  if (!IsAlive() || completed || loops != 1 || !placesOwnerAt || !owner.Is(node)) return std::nullopt;
+  return placesOwnerAt(localPosition);
+}
+
 void TweenTrack::ShowLoop(double index, double phase) {
   const bool backwards = loop == Loop::Yoyo && std::fmod(index, 2) != 0;
   const double share = Eased(ease, static_cast<float>(backwards ? 1 - phase : phase));
@@ -75,6 +80,11 @@ void ShakeTrack::Kill() {
   TweenTrack::Kill();
 }
 
+std::optional<Vec3> ShakeTrack::LeavesAt(const Node& moved, Vec3 localPosition) const {
+  if (!IsAlive() || completed || &moved != &node) return std::nullopt;
+  return begun ? home : localPosition;
+}
+
 void SequenceTrack::Add(std::shared_ptr<TweenTrack> step, double start) {
   if (std::isinf(step->Length()) || step->speedBased) {
     throw std::logic_error("a step of a sequence needs a known length");
@@ -86,6 +96,15 @@ void SequenceTrack::Add(std::shared_ptr<TweenTrack> step, double start) {
 void SequenceTrack::Kill() {
   for (const Step& step : steps) step.track->Kill();
   TweenTrack::Kill();
+}
+
+std::optional<Vec3> SequenceTrack::LeavesAt(const Node& node, Vec3 localPosition) const {
+  if (!IsAlive() || completed) return std::nullopt;
+  std::optional<Vec3> left;
+  for (const Step& step : steps) {
+    if (const auto place = step.track->LeavesAt(node, left.value_or(localPosition))) left = place;
+  }
+  return left;
 }
 
 // By index, and holding each step: a callback may add steps.

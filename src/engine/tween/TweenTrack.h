@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct TweenTrack {
   bool IsAlive() const { return owner && !killed; }
   void Seek(double time);
   virtual void Kill() { killed = true; }
+  // The local position that it leaves a node at, given where the node would be without it; none when it
+  // does not move that node, or when it loops and so has no end.
+  virtual std::optional<Vec3> LeavesAt(const Node& node, Vec3 localPosition) const;
 
   Ref<const Object> owner;
   double seconds;  // of one loop
@@ -31,6 +35,8 @@ struct TweenTrack {
   bool speedBased = false;
   Tween::Callback onUpdate;
   Tween::Callback onComplete;
+  // For a tween that moves its owner: the owner's local position at the end, from the one before.
+  std::function<Vec3(Vec3)> placesOwnerAt;
 
   double elapsed = 0;
   bool paused = false;
@@ -72,6 +78,7 @@ struct ShakeTrack : TweenTrack {
   ShakeTrack(Node& node, double seconds, std::vector<Vec3> offsets);
 
   void Kill() override;
+  std::optional<Vec3> LeavesAt(const Node& moved, Vec3 localPosition) const override;
 
  private:
   void Begin() override;
@@ -89,6 +96,8 @@ struct SequenceTrack : TweenTrack {
   void Add(std::shared_ptr<TweenTrack> step, double start);
   double LastStart() const { return steps.empty() ? 0 : steps.back().start; }
   void Kill() override;
+  // By its steps that have yet to end, in turn, even when it loops.
+  std::optional<Vec3> LeavesAt(const Node& node, Vec3 localPosition) const override;
 
  private:
   static constexpr double kBeforeStart = -1;

@@ -11,6 +11,7 @@
 #include "engine/sprites/ScrollArea.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/UICamera.h"
+#include "engine/tween/Tween.h"
 #include "ui/dialogs/UIBoxBase.h"
 #include "ui/input/PublicSceneObject.h"
 
@@ -45,13 +46,23 @@ bool Responds(const Ref<Button>& button) {
   return button && button->Responds();
 }
 
+// The grid takes a button where it is going rather than where it is, so that a press during an entrance,
+// a shake or a list's glide goes where it will look right once they are over.
+Vec3 RestShift(const Node& node) {
+  return Tween::RestingPosition(node) - node.Position();
+}
+
+Vec3 RestingCentre(const Button& button) {
+  return button.Centre() + RestShift(button.GetNode());
+}
+
 Vec2 ScreenPointOf(const Button& button) {
-  return UICamera::CastingAt(button.GetNode().Layer())->WorldToScreenPoint(button.Centre());
+  return UICamera::CastingAt(button.GetNode().Layer())->WorldToScreenPoint(RestingCentre(button));
 }
 
 bool IsScrolledAway(const Button& button) {
   const auto area = button.GetNode().GetComponentInParents<ScrollArea>();
-  return area && !area->Covers(button.Centre());
+  return area && !area->Covers(RestingCentre(button) - RestShift(area->GetNode()));
 }
 
 std::vector<Vec3> PlacesOf(const ButtonList& buttons) {
@@ -186,7 +197,7 @@ void PublicSceneObject::PlaceScrolledAway() {
   std::erase_if(away,
                 [](const Ref<Button>& button) { return !Responds(button) || !IsScrolledAway(*button); });
   std::ranges::stable_sort(away, std::greater{},
-                           [](const Ref<Button>& button) { return glm::length(button->Centre()); });
+                           [](const Ref<Button>& button) { return glm::length(RestingCentre(*button)); });
   for (const Ref<Button>& button : away) {
     const auto cell =
         btnPlaceGrid.Place(*button, glm::clamp(ScreenPointOf(*button), Vec2(0), Screen::Size()));

@@ -9,6 +9,8 @@ using enum AchievementType;
 
 class AchievementTest : public ClaimJourney {
  protected:
+  static constexpr float kRowPitch = 115;
+
   static void Report(AchievementType type, int num) { AchievementCheckManager::Instance().Check(type, num); }
   static int Target(int id) { return AchievementData::Instance().GetTargetNum(id); }
   static int SlotOf(AchievementType type) { return static_cast<int>(type) - 1; }
@@ -87,16 +89,29 @@ TEST_F(AchievementTest, HeroesAreCountedAgainAfterAClaim) {
   EXPECT_EQ(Progress(AnyRole_Level), 4);
 }
 
-TEST_F(AchievementTest, TheRemoteScrollsThroughRowsWithNothingToClaimAndReopeningReturnsToTheTop) {
+TEST_F(AchievementTest, TheRemoteGlidesThroughRowsWithNothingToClaimAndReopeningReturnsToTheTop) {
   Start();
   game.Run("tap AchieveOnClick; wait 1");
-  for (int i = 0; i < 12; ++i) game.Press(Key::Down);
+  const auto scrolled = [] { return Part("List/View/Top/Content").LocalPosition().y; };
+  for (int i = 0; i < 3; ++i) game.Press(Key::Down);
+  game.Wait(1);
+  const float before = scrolled();
+  game.Press(Key::Down);
+  game.Wait(0.1);
+  EXPECT_GT(scrolled(), before + 10);
+  EXPECT_LT(scrolled(), kRowPitch - 10 + before);
+  game.Wait(0.2);
+  EXPECT_NEAR(scrolled(), before + kRowPitch, 0.1);
+
+  // Each move during a glide sets off afresh from where the list has got to.
+  for (int i = 0; i < 8; ++i) game.Press(Key::Down);
   EXPECT_THAT(game.Run("focus"), testing::HasSubstr("AchievementItem11/"));
-  EXPECT_NEAR(Part("List/View/Top/Content").LocalPosition().y, (12.9 - 3.7) * 115, 0.1);
+  game.Wait(0.3);
+  EXPECT_NEAR(scrolled(), (12.9 - 3.7) * kRowPitch, 0.1);
 
   game.Run("key Return; key Escape; wait 1; tap AchieveOnClick; wait 1");
   EXPECT_EQ(Held(ItemType::Coin), 0);
-  EXPECT_LT(Part("List/View/Top/Content").LocalPosition().y, 1);
+  EXPECT_LT(scrolled(), 1);
 }
 
 }  // namespace

@@ -182,6 +182,36 @@ TEST_F(PointersTest, AListGlidesOnSpringsBackAndFollowsTheWheel) {
   EXPECT_NEAR(Scrolled(), 160, 0.01);
 }
 
+TEST_F(PointersTest, AListSlidesToAValueUntilAFingerOrAJumpTakesOver) {
+  ShowList();
+  auto& list = Get<ScrollArea>("List");
+  list.SlideTo(0.5F, 0.3F);
+  RunSeconds(0.1);
+  EXPECT_NEAR(Scrolled(), 400 * (1 - 4 / 9.0), 0.1);
+  RunSeconds(0.2);
+  EXPECT_EQ(Scrolled(), 400);
+  EXPECT_FLOAT_EQ(list.Value(), 0.5F);
+
+  // A second glide starts from where the first has got to; a finger holds the list there and drags it on.
+  list.SlideTo(1, 0.3F);
+  RunSeconds(0.15);
+  list.SlideTo(0, 0.3F);
+  RunFrames(1);
+  const float caught = Scrolled();
+  EXPECT_GT(caught, 500);
+  FingerDown({0, 0});
+  RunSeconds(0.3);
+  EXPECT_EQ(Scrolled(), caught);
+  FingerMove({0, 30});
+  EXPECT_NEAR(Scrolled(), caught + 30, 0.1);
+  FingerUp({0, 30});
+
+  list.SlideTo(0, 0.3F);
+  list.SetValue(0.25F);
+  RunSeconds(0.3);
+  EXPECT_EQ(Scrolled(), 200);
+}
+
 TEST_F(PointersTest, ASliderFollowsTheFingerBeyondItsEndsAndIsHeldForANudge) {
   Show(R"({"name": "S", "components": {"Slider": {"size": [220, 40], "travel": 200}}})");
   auto& slider = Get<Slider>("S");

@@ -117,6 +117,41 @@ TEST(Tween, ARepeatedShakeKeepsToItsAxesAndNeverWanders) {
   EXPECT_EQ(gift.LocalPosition(), home);
 }
 
+TEST(Tween, TellsWhereTheMovesUnderWayOnANodeAndItsParentsLeaveIt) {
+  const auto restsAt = [](const Node& node, Vec3 place) {
+    EXPECT_THAT(Tween::RestingPosition(node), IsNear(place, kClose)) << node.Name();
+  };
+  Node& list = Node::Create("List");
+  list.SetLocalScale(Vec3(2));
+  Node& row = list.CreateChild("Row");
+  Node& badge = list.CreateChild("Badge");
+  Node& finger = list.CreateChild("Finger");
+  row.SetLocalPosition({10, 0, 0});
+  badge.SetLocalPosition({0, 5, 0});
+  restsAt(row, {20, 0, 0});
+
+  Tween::LocalMoveAxisTo(list, 1, 100, 1);
+  // The later end has the last word, also while it waits for its delay.
+  Tween::LocalMoveTo(row, {30, 0, 0}, 0.2F).Delay(0.5F);
+  Tween::LocalMoveTo(row, {-50, 5, 0}, 0.3F);
+  const Tween shake = Tween::Sequence(badge).Loops(Tween::kForever).Wait(0.05F);
+  shake.Append(Tween::ShakePosition(badge, 0.5F, {20, 20, 0}));
+  Tween::LocalMoveTo(finger, {40, 0, 0}, 0.5F).Loops(Tween::kForever, Loop::Yoyo);
+
+  Node& icon = Node::Create("Panel").CreateChild("Icon");
+  icon.Parent()->SetLocalScale(Vec3(2));
+  Tween::MoveTo(icon, {40, 0, 0}, 0.5F);
+  Tween::LocalMoveTo(icon, {90, 0, 0}, 0.6F).Kill();
+
+  RunSeconds(0.2);
+  restsAt(row, {60, 100, 0});
+  restsAt(badge, {0, 110, 0});
+  restsAt(finger, finger.Position() + Vec3(0, 100, 0) - list.Position());
+  restsAt(icon, {40, 0, 0});
+  RunSeconds(0.8);
+  EXPECT_THAT(row.Position(), IsNear(Vec3(60, 100, 0), kClose));
+}
+
 TEST(Tween, PausingHoldsOnlyThoseThatExist) {
   Node& owner = Node::Create("Owner");
   float early = 0;
