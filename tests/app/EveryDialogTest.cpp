@@ -36,6 +36,7 @@
 #include "offers/GiftPackageControllor.h"
 #include "offers/PayJsonData.h"
 #include "race/control/CarManager.h"
+#include "race/control/GameController.h"
 #include "racescreens/offers/LevelGiftControllor.h"
 #include "support/Testing.h"
 #include "ui/dialogs/DialogStack.h"
@@ -246,7 +247,8 @@ const Course kCourses[] = {
       {GameRank, "", ""},
       {GameEndingScore, "won", ""},
       {GamePassedGfit, "with a star's box", ""},
-      {GamePassedGfit, "with a star's box opened", "tap GetOnClick"}}},
+      {GamePassedGfit, "with a star's box opened", "tap GetOnClick"},
+      {GameEndingScore, "with its buttons on", "tap GetOnClick"}}},
     {"WonTheFirstLevelWithBothPacks",
      "set SelectedLevel 1; host SetATypeBagState true; host SetBTypeBagState true",
      {{GamePassedGfit, "with the B pack",
@@ -274,6 +276,33 @@ const Course kCourses[] = {
       {GameEndingScore, "of an endless run", "tap CloseBtnOnClick"}}},
 };
 
+// A bubble of the tutorial: its row of the guide texts, the step that it explains, and the screen and the
+// state of it over which it is shown. Some rows explain a step that the game shows without a bubble.
+struct Tip {
+  int row;
+  UIGuideType step;
+  UISceneModuleType screen;
+  std::string_view state = "";
+};
+
+const Tip kTips[] = {
+    {1, UIGuideType::LevelInfoGuide, LevelInfo},
+    {2, UIGuideType::MainInterfaceUpgradeGuide, MainInterface},
+    {3, UIGuideType::MainInterfaceStartGameGuide, MainInterface},
+    {4, UIGuideType::CharaterDetailGuide, CharacterDetail},
+    {5, UIGuideType::GameRebornGuide, GameReborn, "for free"},
+    {6, UIGuideType::GameEndingScoreNextGuide, GameEndingScore, "with its buttons on"},
+    {7, UIGuideType::GameEndingScoreCloseGuide, GameEndingScore, "with its buttons on"},
+    {8, UIGuideType::GamePlayerUILeftGuide, GamePlayerUI},
+    {9, UIGuideType::GamePlayerUIRightGuide, GamePlayerUI},
+    {10, UIGuideType::GamePlayerUIUseCurPropGuide, GamePlayerUI},
+    {11, UIGuideType::GamePlayerUIUseFlyBmobGuide, GamePlayerUI},
+    {12, UIGuideType::GamePlayerUIUseSpeedupGuide, GamePlayerUI},
+    {13, UIGuideType::GamePlayerUIShowTextGuide, GamePlayerUI},
+    {14, UIGuideType::LeftRoleGuide, MainInterface},
+    {15, UIGuideType::GamePlayerUIUseCurPropGuide, GamePlayerUI},
+};
+
 struct Circumstances {
   glm::ivec2 screen;
   PayVersionItemType version = PayVersionItemType::LiBaoBai;
@@ -299,6 +328,7 @@ class DialogsOnScreen : public testing::Test {
     game->Run(fmt::format(R"(set PayVersionType "{}")", EnumName(circumstances.version)));
     game->Run(R"(set IsNewPlayer false; set IsUIGuideEnd true; set CurrentChallengeLevel 20
                  set Item.Coin 999999; set Item.Jewel 99999; set UIGuide.GameRebornGuide false
+                 set UIGuide.GameEndingScoreCloseGuide false
                  set SignInTimes 1; set LastSignInDate "2024-03-15 11:00:00")");
     for (const DialogKind& kind : DialogKindsOf(scene)) unseen.insert(kind.type);
   }
@@ -314,6 +344,30 @@ class DialogsOnScreen : public testing::Test {
     for (const Ref<Button>& button : RespondingButtons()) {
       if (button->HasClickAction() && std::ranges::count(reached, button) == 0)
         ADD_FAILURE() << "the arrows do not reach " << ShortPath(*button);
+    }
+    CheckTips(type, state);
+  }
+
+  // A bubble of the tutorial leaves in sight the copy that the hand points at, and every text and button of
+  // the screen and of the top bar.
+  void CheckTips(UISceneModuleType type, std::string_view state) {
+    UIGuideControllor& guide = *UIGuideControllor::Instance();
+    std::vector<Ref<Node>> shown{Dialogs().DialogOf(type)->GetNode()};
+    if (const auto bar = PropertyDisplayControllor::Instance(); bar && bar->GetNode().IsActiveInScene())
+      shown.emplace_back(bar->GetNode());
+    for (const Tip& tip : kTips) {
+      if (tip.screen != type || tip.state != state) continue;
+      SCOPED_TRACE(fmt::format("bubble {} over {}", tip.row, EnumName(tip.step)));
+      // As the road's tutorial does, which has the race resume as the step closes.
+      if (type == GamePlayerUI) GameController::Instance()->PauseGame();
+      guide.Show(tip.step);
+      guide.ShowBubbleTipByID(tip.row);
+      game->Wait(kRestSeconds);
+      std::vector<Ref<Node>> screens = shown;
+      // Only the step's own group: this test takes the overlay away without closing the step that it opens.
+      if (const Ref<Node> group = guide.GetNode().Find(EnumName(tip.step))) screens.push_back(group);
+      EXPECT_EQ(fmt::to_string(fmt::join(Covered(*guide.GetNode().Find("Bubble"), screens), "\n")), "");
+      guide.Hide(tip.step);
     }
   }
 

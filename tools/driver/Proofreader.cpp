@@ -6,11 +6,13 @@
 #include "engine/core/Replace.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/sprites/Button.h"
 #include "engine/sprites/Mask.h"
 #include "engine/sprites/ScrollArea.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteLibrary.h"
 #include "engine/sprites/TextLayout.h"
+#include "ui/dialogs/UIBoxBase.h"
 #include "ui/input/EventLayerController.h"
 #include "ui/text/GlyphonTextMesh.h"
 
@@ -37,6 +39,10 @@ struct Box {
     return glm::all(glm::lessThanEqual(glm::max(low - point, point - high), Vec2(kPlaceTolerance)));
   }
   bool Holds(const Box& other) const { return Holds(other.low) && Holds(other.high); }
+  // Edges that only touch do not count.
+  bool Meets(const Box& other) const {
+    return glm::all(glm::lessThan(glm::max(low, other.low) + kPlaceTolerance, glm::min(high, other.high)));
+  }
 };
 
 Box InkOf(GlyphonTextMesh& text) {
@@ -72,10 +78,13 @@ Box BoxOf(Sprite& sprite) {
   return box;
 }
 
+bool IsShown(const Sprite& sprite) {
+  return sprite.IsLive() && sprite.color.a > 0 && !sprite.SpriteName().empty();
+}
+
 // Panels, cards, buttons and ribbons: whatever is made to be stretched around something.
 bool IsFrame(const Sprite& sprite) {
-  return sprite.IsLive() && sprite.color.a > 0 && !sprite.SpriteName().empty() &&
-         SpriteLibrary::Named(sprite.SpriteName()).border != Vec4(0);
+  return IsShown(sprite) && SpriteLibrary::Named(sprite.SpriteName()).border != Vec4(0);
 }
 
 // Going up from the text: a frame, a picture that holds all of it, or a frame drawn earlier under its middle.
@@ -115,7 +124,49 @@ std::optional<std::string> FaultOf(GlyphonTextMesh& text, const Node& dialog) {
   return std::nullopt;
 }
 
+// From the node's dialog down.
+std::string ShortPath(const Node& node) {
+  const auto dialog = node.GetComponentInParents<UIBoxBase>();
+  return dialog ? node.Path().substr(dialog->GetNode().Parent()->Path().size() + 1) : node.Path();
+}
+
+// A text or a button that a player must be able to see.
+struct Sight {
+  std::string name;
+  Box box;
+};
+
+void AddSights(Node& screen, const Node& cover, std::vector<Sight>& sights) {
+  for (const Ref<GlyphonTextMesh>& text : screen.GetComponentsInChildren<GlyphonTextMesh>()) {
+    if (!text->IsLive() || text->opacity <= 0 || text->GetNode().IsWithin(cover)) continue;
+    const Box ink = InkOf(*text);
+    if (!ink.IsEmpty())
+      sights.push_back({fmt::format("{} \"{}\"", ShortPath(text->GetNode()), text->Text()), ink});
+  }
+  for (const Ref<Button>& button : screen.GetComponentsInChildren<Button>()) {
+    const Ref<Sprite> look = button->GetComponent<Sprite>();
+    if (!button->IsLive() || !look || !IsShown(*look) || button->GetNode().IsWithin(cover)) continue;
+    const Box box = BoxOf(*look);
+    if (!box.IsEmpty()) sights.push_back({ShortPath(button->GetNode()), box});
+  }
+}
+
 }  // namespace
+
+std::vector<std::string> Covered(Node& cover, const std::vector<Ref<Node>>& screens) {
+  std::vector<Sight> sights;
+  for (const Ref<Node>& screen : screens) AddSights(*screen, cover, sights);
+  std::vector<std::string> faults;
+  for (const Ref<Sprite>& piece : cover.GetComponentsInChildren<Sprite>()) {
+    if (!IsShown(*piece)) continue;
+    const Box box = BoxOf(*piece);
+    for (const Sight& sight : sights) {
+      if (box.Meets(sight.box))
+        faults.push_back(fmt::format("{} lies over {}", ShortPath(piece->GetNode()), sight.name));
+    }
+  }
+  return faults;
+}
 
 std::vector<std::string> Proofread(Node& dialog) {
   std::vector<std::string> faults;

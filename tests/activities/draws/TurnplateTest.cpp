@@ -1,9 +1,12 @@
+#include <fmt/ranges.h>
+
 #include "activities/PrizeJourney.h"
 #include "activities/draws/TurnplateControllor.h"
 #include "activities/draws/TurnplateJsonData.h"
 #include "activities/draws/WheelDisc.h"
 #include "activities/prizes/PrizeServer.h"
 #include "data/tables/TurnplateData.h"
+#include "driver/Proofreader.h"
 #include "engine/sprites/Sprite.h"
 
 namespace brakkovar {
@@ -166,9 +169,9 @@ TEST_F(TurnplateTest, ASpinTakesNoMoreScoreThanIsHeldAndOneThatIsNotReadyLooksOf
   EXPECT_FALSE(SpinLooksOn());
 
   game.Run("tap StartButton; wait 0.6; tap StartButton; wait 0.6");
-  EXPECT_TRUE(Shows("Hint"));
+  EXPECT_TRUE(Shows("HintPlace/Hint"));
   game.Run("wait 0.5");
-  EXPECT_FALSE(Shows("Hint"));
+  EXPECT_FALSE(Shows("HintPlace/Hint"));
   EXPECT_EQ(Held(ItemType::Score), 5000);
 
   game.Wait(TurnplateJsonData::Instance().GetIntervalTime());
@@ -224,6 +227,28 @@ TEST_F(TurnplateTest, ThePlainEditionAsksNoServer) {
   EXPECT_EQ(IconUnderPointer(), "coin_1");
   EXPECT_EQ(server->Requests().size(), 0);
 }
+
+class TurnplateHint : public testing::TestWithParam<glm::ivec2> {};
+
+// Wherever the disc has come to rest, on every shape of screen.
+TEST_P(TurnplateHint, LeavesThePrizesAndEveryOtherTextAndButtonInSight) {
+  Driver game({.screenSize = GetParam()});
+  PlayerData::Instance().SetNewPlayerToFalse();
+  PlayerData::Instance().SetIsUIGuideEndToTrue();
+  game.Run("until MainInterface; wait 1; tap TurnplateButton; wait 0.5");
+  game.Run("tap StartButton; until TurnplateAward; tap GetButton; wait 0.5; tap StartButton; wait 0.5");
+  Node& wheel = TurnplateControllor::Instance()->GetNode();
+  Node& hint = *wheel.Find("HintPlace/Hint");
+  ASSERT_TRUE(hint.IsActiveInScene());
+  for (int slot = 0; slot < WheelDraw::kSlotCount; ++slot) {
+    wheel.Find("Wheel/Disc")->GetComponent<WheelDisc>()->SetAngle(WheelDisc::AngleOf(slot));
+    EXPECT_EQ(fmt::to_string(fmt::join(Covered(hint, {wheel}), "\n")), "") << "at slot " << slot;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreeShapes, TurnplateHint,
+                         testing::Values(glm::ivec2{1024, 768}, glm::ivec2{1280, 720}, glm::ivec2{1600, 720}),
+                         [](const auto& test) { return fmt::format("{}x{}", test.param.x, test.param.y); });
 
 }  // namespace
 }  // namespace brakkovar
