@@ -1,4 +1,5 @@
 // Measures the whole game against its budgets, at 1280 x 720. Run it on a machine that is otherwise idle.
+// The software rasteriser is held to the cores of a cheap phone, unless LP_NUM_THREADS says otherwise.
 //
 //   bench [menus] [races] [scenes] [endless]      all four when none is named
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "driver/OnScreen.h"
 #include "driver/ToolRun.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/platform/Device.h"
 #include "engine/render/Graphics.h"
 #include "race/control/CarManager.h"
 #include "ui/flow/LoadingPage.h"
@@ -20,6 +22,9 @@ namespace brakkovar {
 namespace {
 
 using Draw = Engine::Draw;
+
+// Left to itself, the rasteriser takes every core of the machine, and a big one would flatter the game.
+constexpr const char* kRasteriserThreads = "8";
 
 // A level with heavy traffic in each world.
 constexpr int kBusyLevels[] = {5, 13, 22, 29, 37};
@@ -66,6 +71,8 @@ void LoadLevel(Driver& game, int level) {
 
 void Launch(Driver& game) {
   const auto start = std::chrono::steady_clock::now();
+  // Read once, as the display opens.
+  setenv("LP_NUM_THREADS", kRasteriserThreads, 0);
   OpenDisplay(Window::Kind::Offscreen);
   // Sounds are decoded into memory as the game starts, so the bench opens a device as the game does: SDL's
   // silent one, unless another is named.
@@ -75,6 +82,8 @@ void Launch(Driver& game) {
   game.BootIfDue();
   const std::chrono::duration<double> setUp = std::chrono::steady_clock::now() - start;
 
+  Report("drawn by", fmt::format("{}, with {} rasteriser threads", Device::Facts().graphicsName,
+                                 std::getenv("LP_NUM_THREADS")));
   const Recording frames(game, Draw::Yes);
   std::ignore = game.Until(std::not_fn(IsLoading), 30);
   ReportLoading("launch to main screen", frames, setUp.count());

@@ -324,6 +324,22 @@ TEST_F(Drawing, AnImageEffectCostsNothingUntilItIsOnAndSparesLaterCameras) {
   EXPECT_THAT(At(-148, 0), IsNear(kOne, kShade));
 }
 
+// The blur lays its picture over the sharp one, which it reads texel for texel: any slip in where it reads
+// would move or soften the edge in the middle.
+TEST_F(Drawing, TheBlurLeavesTheMiddleSharpToThePixel) {
+  camera->GetNode().AddComponent<Smear>().on = true;
+  Build(R"({"name": "Edge", "at": [60, 0], "components": {"Patch": {}}})");
+  // Units and pixels at the window's size, and a picture of half that in the middle of the window.
+  for (const auto& [width, firstLit] : {std::pair(800, 10), {400, 5}}) {
+    SCOPED_TRACE(width);
+    Screen::SetSize(width, width * 3 / 5);
+    Draw();
+    EXPECT_THAT(At(firstLit - 1, 0), IsNear(kZero, kShade));
+    EXPECT_THAT(At(firstLit, 0), IsNear(kOne, kShade));
+    EXPECT_THAT(At(firstLit, firstLit), IsNear(kOne, kShade));
+  }
+}
+
 TEST_F(Drawing, ADebugLineLastsItsTime) {
   DebugDraw::SetEnabled(true);
   DebugDraw::Line({-100, 0, 900}, {100, 0, 900}, Color(kBlue, 1), 1);
