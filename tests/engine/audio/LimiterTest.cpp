@@ -27,7 +27,7 @@ std::vector<float> Tone(int frames, float (*amplitude)(float seconds)) {
 // As the mixer hands them over: in blocks, here of an odd size so that the look-ahead spans the joins.
 std::vector<float> Limited(std::vector<float> samples) {
   Limiter limiter(kRate, kStereo);
-  constexpr std::size_t kBlock = 2 * 333;
+  constexpr std::size_t kBlock = std::size_t{kStereo} * 333;
   for (std::size_t start = 0; start < samples.size(); start += kBlock) {
     limiter.Process(std::span(samples).subspan(start, std::min(kBlock, samples.size() - start)));
   }
@@ -67,7 +67,8 @@ TEST(Limiter, NoSumClipsAndTheLevelComesBackAfterIt) {
   for (std::size_t i = delay; i < out.size(); i += kStereo) {
     if (std::abs(in[i - delay]) < 0.2F) continue;
     const float gain = out[i] / in[i - delay];
-    ASSERT_NEAR(gain, lastGain, 0.02F * static_cast<float>((i - last) / kStereo)) << i;
+    const std::size_t frames = (i - last) / kStereo;
+    ASSERT_NEAR(gain, lastGain, 0.02F * static_cast<float>(frames)) << i;
     lastGain = gain;
     last = i;
   }
