@@ -1,3 +1,8 @@
+#include <array>
+#include <vector>
+
+#include "data/tables/ModelData.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Pool.h"
 #include "engine/scene/World.h"
 #include "race/RaceFixture.h"
@@ -202,6 +207,41 @@ TEST_F(PropsTest, WhatGoesOnDuringAPause) {
     RunSeconds(test.resumed);
     EXPECT_TRUE(test.isAsExpected());
   }
+}
+
+// A painted material stands in for any tint: the blink shows the kart as its vertex colours have it.
+TEST_F(PropsTest, TheProtectionBlinksTheDriverBodyAndWheelsUntinted) {
+  StartQuietRace();
+  const std::string model = ModelData::Instance().GetPrefabName(Car(0).carId);
+  const Node& kart = *Props(0).carTrans;
+  const Ref<Renderer> parts[] = {kart.Find(model)->Child(0).GetComponent<Renderer>(),
+                                 kart.Find(model + "che")->GetComponent<Renderer>(),
+                                 kart.Find(model + "che/lunFL")->GetComponent<Renderer>(),
+                                 kart.Find(model + "che/lunBR")->GetComponent<Renderer>()};
+  const Ref<Renderer> shadow = kart.Find(model + "che/KartShadow")->GetComponent<Renderer>();
+  constexpr Color kTint{0.5F, 0.6F, 0.7F, 1};
+  for (const Ref<Renderer>& part : {parts[0], parts[1], parts[2], parts[3], shadow}) {
+    for (const auto& material : part->OwnMaterials()) material->color = kTint;
+  }
+  using Channels = std::array<float, 4>;
+  const auto channels = [](const Color& colour) { return Channels{colour.r, colour.g, colour.b, colour.a}; };
+  const auto colours = [&] {
+    std::vector<Channels> seen;
+    for (const Ref<Renderer>& part : parts) {
+      for (const auto& material : part->SharedMaterials()) seen.push_back(channels(material->color));
+    }
+    return seen;
+  };
+
+  Props(0).StartInvincible();
+  RunSeconds(0.9);  // the recovery, and a third of the first fade
+  for (const Channels& colour : colours()) {
+    EXPECT_EQ((Channels{1, 1, 1, colour[3]}), colour);
+    EXPECT_LT(colour[3], 0.8);
+  }
+  RunSeconds(3);
+  for (const Channels& colour : colours()) EXPECT_EQ(channels(kWhite), colour);
+  EXPECT_EQ(channels(kTint), channels(shadow->SharedMaterial()->color));
 }
 
 TEST_F(PropsTest, ARefillSetsTheTimeAndASpeedUpTakesOverASpeedAdd) {

@@ -8,6 +8,7 @@
 #include <future>
 #include <map>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include <SDL_mixer.h>
 
 #include "engine/audio/ClipLength.h"
+#include "engine/audio/Limiter.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Forever.h"
 #include "engine/core/Log.h"
@@ -25,8 +27,8 @@ namespace brakkovar {
 namespace {
 
 constexpr int kChannelCount = 48;
-// Decoded, a sound takes ten times the room of its file. The long ones are most of them, and most play once a
-// race at most, so only so many are kept.
+// Decoded, a sound takes some thirty times the room of its file. The long ones are most of them, and most
+// play once a race at most, so only so many are kept.
 constexpr float kLongSeconds = 1;
 
 class SoundVoice;
@@ -43,6 +45,7 @@ struct Decoding {
 
 struct Mixer {
   bool isOpen = false;
+  std::unique_ptr<Limiter> limiter;
   std::map<std::string, Mix_Chunk*> shortSounds;
   std::map<std::string, LongSound> longSounds;
   std::map<std::string, Decoding> decodings;
@@ -170,13 +173,31 @@ class MusicVoice : public Voice {
   std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> music;
 };
 
+// The voices are summed in floating point, which has room above full scale, and the limiter brings the sum
+// back under it. Summed in whole numbers, loud voices that meet would be cut off flat, and crackle.
 bool OpenMixer() {
   constexpr int kRate = 44100;
   constexpr int kStereo = 2;
   constexpr int kBufferFrames = 1024;
   const QuietProbe quiet;
   return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-         Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) == 0;
+         Mix_OpenAudioDevice(kRate, AUDIO_F32SYS, kStereo, kBufferFrames, nullptr,
+                             SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) == 0;
+}
+
+// On the audio thread, once the voices and the music are summed.
+void SDLCALL Limit(void* limiter, Uint8* stream, int bytes) {
+  const std::span samples(reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float));
+  static_cast<Limiter*>(limiter)->Process(samples);
+}
+
+void StartLimiter() {
+  int rate = 0;
+  Uint16 format = 0;
+  int channels = 0;
+  Mix_QuerySpec(&rate, &format, &channels);
+  TheMixer().limiter = std::make_unique<Limiter>(rate, channels);
+  Mix_SetPostMix(Limit, TheMixer().limiter.get());
 }
 
 std::optional<int> FreeChannel() {
@@ -192,6 +213,7 @@ void AudioDevice::Open() {
   TheMixer().isOpen = OpenMixer();
   if (TheMixer().isOpen) {
     Mix_AllocateChannels(kChannelCount);
+    StartLimiter();
   } else {
     Log::Warning("running silent: {}", SDL_GetError());
   }
@@ -199,6 +221,8 @@ void AudioDevice::Open() {
 
 void AudioDevice::Close() {
   if (!TheMixer().isOpen) return;
+  // This waits for the audio thread to be done with the limiter.
+  Mix_SetPostMix(nullptr, nullptr);
   for (auto& [clip, decoding] : TheMixer().decodings) {
     try {
       Mix_FreeChunk(decoding.chunk.get());

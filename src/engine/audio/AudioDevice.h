@@ -1,4 +1,5 @@
 // The loudspeaker. Until it is opened, and where there is none, nothing is decoded and no voice starts.
+// Voices are summed in floating point, and a limiter keeps the sum under full scale.
 #pragma once
 
 #include <cstddef>

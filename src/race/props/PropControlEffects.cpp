@@ -303,9 +303,10 @@ void PropControl::Blink() {
       .Id(id);
 }
 
+// The kart's paint is in its vertex colours, so white is its own look; the fade shows through to the road.
 void PropControl::ChangeColorAnim(float colorA) {
   for (const Ref<Renderer>& part : blinkingParts) {
-    for (const auto& material : part->OwnMaterials()) material->color.a = colorA;
+    for (const auto& material : part->OwnMaterials()) material->color = {1, 1, 1, colorA};
   }
 }
 

@@ -1,13 +1,18 @@
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <thread>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioBank.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/ClipLength.h"
+#include "engine/audio/Limiter.h"
 #include "engine/core/Assets.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
@@ -114,6 +119,28 @@ TEST(AudioDevice, WhatIsPlayedReachesTheLoudspeakerUnlessItsCategoryIsSilenced) 
   EXPECT_FALSE(isHeard("GameBackground", AudioCategory::Music));
 }
 
+// Four of the loudest crashes at once over the race music: as they are, they sum to twice full scale.
+TEST(AudioDevice, LoudVoicesThatMeetReachTheLoudspeakerUnclipped) {
+  const std::string recording = DataFolder::Path() + "loud.raw";
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+  AudioDevice::Open();
+  AudioBank& bank = *Instantiate("Audio/AudioContainer").GetComponent<AudioBank>();
+  bank.Play("GameBackground");
+  for (int copy = 0; copy < 4; ++copy) bank.Play("CarCrashFly");
+  constexpr std::uintmax_t kSecond = 44100 * 2 * sizeof(float);
+  EXPECT_TRUE(RunUntilHeard([&] { return std::filesystem::file_size(recording) >= kSecond; }));
+  Engine::Shutdown();
+  AudioDevice::Close();
+
+  const std::string heard = ReadWholeFile(recording);
+  std::vector<float> samples(heard.size() / sizeof(float));
+  std::memcpy(samples.data(), heard.data(), samples.size() * sizeof(float));
+  const float peak = std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); });
+  EXPECT_LE(std::abs(peak), Limiter::kCeiling);
+  EXPECT_GT(std::abs(peak), 0.8F);
+}
+
 // Together they are more than the room kept.
 TEST(AudioDevice, LongSoundsAreDecodedAsTheyArePlayedAndKeptOnlyWhileThereIsRoom) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -122,7 +149,7 @@ TEST(AudioDevice, LongSoundsAreDecodedAsTheyArePlayedAndKeptOnlyWhileThereIsRoom
   RunSeconds(10);  // the short ones are all decoded by then
   const std::size_t shortBytes = AudioDevice::DecodedBytes();
   const auto longBytes = [&] { return AudioDevice::DecodedBytes() - shortBytes; };
-  constexpr double kBytesASecond = 44100 * 2 * 2;
+  constexpr double kBytesASecond = 44100 * 2 * sizeof(float);
 
   bank.Play("Win");
   EXPECT_EQ(longBytes(), 0);
