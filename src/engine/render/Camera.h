@@ -18,7 +18,8 @@ class Camera : public Component {
  public:
   // An orthographic camera has its node at the centre of the picture and at least `viewSize` units in view.
   BRAK_NESTED_ENUM(Projection, Perspective, Orthographic);
-  // What is wiped before the camera draws. The first camera of a frame always wipes the colour.
+  // What is wiped before the camera draws. The first camera of a frame always wipes the colour, unless a sky
+  // that it draws covers all of it.
   BRAK_NESTED_ENUM(Clear, Color, Depth, Nothing);
 
   // The live camera whose node is tagged "MainCamera".

@@ -8,6 +8,8 @@
 
 #include "engine/core/Forever.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 
@@ -148,6 +150,34 @@ void DrawList::KeepCopiesTogether() {
   for (Item& item : items) {
     if (item.stage == Stage::Opaque) item.distance = nearest[item.mesh];
   }
+}
+
+// A sky is drawn around the eye, at the far end of the depth range. One that holds the eye beyond the near
+// plane, lets nothing through, not even by a masked texture, and has no gap in view is behind every pixel.
+// Its places are taken from the eye, and what is in view by direction goes by the four sides of the view
+// alone.
+bool DrawList::SkyFillsPicture(std::size_t first) const {
+  if (camera->IsOrthographic()) return false;
+  // A hole lies within the box round its rim.
+  const auto gapInView = [&](const Item& item) {
+    return std::ranges::any_of(item.mesh->Gaps(item.part), [&](const Bounds& gap) {
+      const Bounds seen = gap.Transformed(item.toWorld);
+      const Vec3 center = seen.Center();
+      const Vec3 half = seen.Size() / 2.0F;
+      return std::ranges::all_of(std::span(frustum).first(4), [&](const Vec4& plane) {
+        const Vec3 inward = plane;
+        return glm::dot(inward, center) + glm::dot(glm::abs(inward), half) >= 0;
+      });
+    });
+  };
+  const auto fills = [&](const Item* item) {
+    const Vec3 room = glm::min(-item->reach.min, item->reach.max);
+    return item->stage == Stage::Sky && item->mesh != nullptr && !item->clip &&
+           !item->material->IsTransparent() && item->material->alphaMode == Material::AlphaMode::Opaque &&
+           item->joints.empty() && !item->reach.IsEmpty() &&
+           glm::all(glm::greaterThan(room, Vec3(camera->nearClip))) && !gapInView(*item);
+  };
+  return std::ranges::any_of(std::span(sorted).subspan(std::min(first, sorted.size())), fills);
 }
 
 std::span<const DrawList::PackedVertex> DrawList::VerticesOf(const Item& item) const {

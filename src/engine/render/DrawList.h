@@ -80,6 +80,8 @@ class DrawList {
   const std::vector<const Item*>& Sorted() const { return sorted; }
   std::span<const PackedVertex> VerticesOf(const Item& item) const;
   bool HasMeshes() const { return hasMeshes; }
+  // Whether a sky among the sorted items from `first` on covers every pixel that the things before it leave.
+  bool SkyFillsPicture(std::size_t first) const;
 
  private:
   void AppendQuads(std::span<const QuadVertex> corners, const Mat4& toWorld, const Texture* texture,

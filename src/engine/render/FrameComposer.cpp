@@ -140,7 +140,10 @@ bool FrameComposer::View::FitsInset() const {
 
 void FrameComposer::Paint(const View& view, Framebuffer& target, bool isFirst) {
   const Camera& camera = *view.camera;
-  const bool wipesColor = isFirst || camera.clear == Camera::Clear::Color;
+  // A sky that fills the picture leaves nothing of the old colour to show, and a wipe of a multisampled
+  // canvas costs as much as drawing a mesh over all of it.
+  const bool wipesColor =
+      (isFirst || camera.clear == Camera::Clear::Color) && !view.list.SkyFillsPicture(view.hidden);
   const bool wipesDepth = target.HasDepth() && (isFirst || camera.clear != Camera::Clear::Nothing);
   target.Clear(wipesColor ? std::optional(camera.background) : std::nullopt, wipesDepth);
 

@@ -1,6 +1,8 @@
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 #include "engine/core/Value.h"
 #include "engine/render/Coarsen.h"
@@ -62,6 +64,45 @@ const Mesh& Mesh::FormAt(float shareOfPicture) const {
   std::unique_ptr<Mesh>& form = coarseForms[grid - kGrids];
   if (!form) form = std::make_unique<Mesh>(Coarsen(data, glm::length(bounds.Size()) / *grid));
   return *form;
+}
+
+// Edges go by where their ends are rather than by index, since a seam in the texture splits a vertex in two.
+const std::vector<Bounds>& Mesh::Gaps(int part) const {
+  gaps.resize(data.parts.size());
+  std::optional<std::vector<Bounds>>& open = gaps.at(part);
+  if (open) return *open;
+  using Point = std::tuple<float, float, float>;
+  const auto key = [](const Vec3& point) { return Point(point.x, point.y, point.z); };
+  std::map<std::pair<Point, Point>, int> uses;
+  const MeshData::Part& range = data.parts[part];
+  for (int corner = 0; corner < range.indexCount; ++corner) {
+    const int next = corner % 3 == 2 ? corner - 2 : corner + 1;
+    auto ends = std::pair(key(data.positions[data.indices[range.firstIndex + corner]]),
+                          key(data.positions[data.indices[range.firstIndex + next]]));
+    if (ends.second < ends.first) std::swap(ends.first, ends.second);
+    ++uses[ends];
+  }
+
+  // The open edges join up by their ends into the rims of the holes.
+  std::map<Point, Point> joinedTo;
+  const auto rimOf = [&](Point point) {
+    for (auto at = joinedTo.find(point); at != joinedTo.end() && at->second != point;
+         at = joinedTo.find(point)) {
+      point = at->second;
+    }
+    return point;
+  };
+  for (const auto& [ends, count] : uses) {
+    if (count == 2) continue;
+    joinedTo.try_emplace(ends.first, ends.first);
+    joinedTo.try_emplace(ends.second, ends.second);
+    joinedTo[rimOf(ends.first)] = rimOf(ends.second);
+  }
+  std::map<Point, Bounds> rims;
+  for (const auto& [point, next] : joinedTo) rims[rimOf(point)].Include(std::make_from_tuple<Vec3>(point));
+  open.emplace();
+  for (const auto& [rim, bounds] : rims) open->push_back(bounds);
+  return *open;
 }
 
 const GpuMesh& Mesh::OnDevice() const {

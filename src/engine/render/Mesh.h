@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -62,6 +63,9 @@ class Mesh {
   const std::vector<Vec3>& Positions() const { return data.positions; }
   const std::vector<std::uint32_t>& Indices() const { return data.indices; }
   const Bounds& LocalBounds() const { return bounds; }
+  // Where the part is open: a box round each run of joined edges that only one of its triangles has. None for
+  // a part that is closed all round. Worked out when it is first asked for.
+  const std::vector<Bounds>& Gaps(int part) const;
 
   // The cheapest form of the mesh that looks the same when the diagonal of its bounds is this share of the
   // picture's height. Each form is made when it is first asked for.
@@ -77,6 +81,7 @@ class Mesh {
   Bounds bounds;
   mutable std::unique_ptr<GpuMesh> uploaded;
   mutable std::vector<std::unique_ptr<Mesh>> coarseForms;
+  mutable std::vector<std::optional<std::vector<Bounds>>> gaps;
 };
 
 }  // namespace brakkovar

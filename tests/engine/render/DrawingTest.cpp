@@ -45,6 +45,40 @@ class Peephole : public Clipper {
 };
 BRAK_COMPONENT(Peephole);
 
+// A box round its node, two units across, with a face of its own for each side; `gaps` leaves out the one
+// ahead.
+class Shell : public Renderer {
+ public:
+  void Submit(DrawList& list) override {
+    if (!mesh) mesh = std::make_unique<Mesh>(Box());
+    list.AddMesh(*mesh, 0, material, GetNode().WorldMatrix());
+  }
+
+  MeshData Box() const {
+    MeshData box;
+    for (int axis = 0; axis < 3; ++axis) {
+      for (const float side : {-1.0F, 1.0F}) {
+        if (axis == 2 && side == gap) continue;
+        const auto first = static_cast<std::uint32_t>(box.positions.size());
+        for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+          Vec3 position;
+          position[axis] = side;
+          position[(axis + 1) % 3] = corner.x;
+          position[(axis + 2) % 3] = corner.y;
+          box.positions.push_back(position);
+        }
+        for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) box.indices.push_back(first + corner);
+      }
+    }
+    return box;
+  }
+
+  float gap = 0;
+  std::unique_ptr<Mesh> mesh;
+  Material material{"Sky"};
+};
+BRAK_COMPONENT(Shell);
+
 class Smear : public ImageEffect {
  public:
   bool AltersImage() const override { return on; }
@@ -300,6 +334,69 @@ TEST_F(Drawing, FogTakesWhatIsFarButNotTheSkyBehindIt) {
   Draw();
   EXPECT_THAT(At(0, 0), IsNear((kRed + kGreen) / 2.0F, kShade));
   EXPECT_THAT(At(300, 0), IsNear(kBlue, kShade));
+}
+
+// A sky spares the wipe of the picture only when it leaves none of the frame before to show: here a red wall.
+TEST_F(Drawing, ASkyStandsInForTheWipeOnlyWhereItCoversEveryPixel) {
+  camera->background = Color(0, 1, 0, 1);
+  Node& wall = Build(R"({"name": "Wall", "at": [0, 0, 50],
+    "components": {"MeshRenderer": {"quad": 5000, "material": {"shader": "Unlit", "color": "#ff0000"}}}})");
+  Node& sky = Build(R"({"name": "Sky", "components": {"Shell": {}}})");
+  Shell& shell = *sky.GetComponent<Shell>();
+  shell.material.doubleSided = true;
+  shell.material.color = Color(0, 0, 1, 1);
+  Image clear(1, 1);
+  clear.pixels = {255, 255, 255, 0};
+  const auto holes = std::make_shared<Texture>(clear);
+
+  const struct {
+    const char* what;
+    float gap;
+    float alpha;
+    bool masked;
+    Vec3 at;
+    Camera::Projection projection;
+    glm::ivec2 probe;
+    Vec3 seen;
+  } cases[] = {
+      {"around the eye", false, 1, false, kZero, Camera::Projection::Perspective, {0, 0}, kBlue},
+      {"around the eye, to the edges",
+       false,
+       1,
+       false,
+       kZero,
+       Camera::Projection::Perspective,
+       {390, 230},
+       kBlue},
+      {"with a gap ahead", true, 1, false, kZero, Camera::Projection::Perspective, {0, 0}, kGreen},
+      {"seen through",
+       false,
+       0.5F,
+       false,
+       kZero,
+       Camera::Projection::Perspective,
+       {0, 0},
+       (kGreen + kBlue) / 2.0F},
+      {"full of holes", false, 1, true, kZero, Camera::Projection::Perspective, {0, 0}, kGreen},
+      {"ahead of the eye", false, 1, false, {0, 0, 5}, Camera::Projection::Perspective, {390, 230}, kGreen},
+      {"flat on", false, 1, false, kZero, Camera::Projection::Orthographic, {390, 230}, kGreen},
+  };
+  for (const auto& [what, gap, alpha, masked, at, projection, probe, seen] : cases) {
+    shell.gap = gap;
+    shell.mesh.reset();
+    shell.material.color.a = alpha;
+    shell.material.texture = masked ? holes : nullptr;
+    shell.material.alphaMode = masked ? Material::AlphaMode::Mask : Material::AlphaMode::Opaque;
+    sky.SetPosition(at);
+    camera->projection = projection;
+    wall.SetActive(true);
+    sky.SetActive(false);
+    Draw();
+    wall.SetActive(false);
+    sky.SetActive(true);
+    Draw();
+    EXPECT_THAT(At(probe.x, probe.y), IsNear(seen, kShade)) << what;
+  }
 }
 
 TEST_F(Drawing, AnImageEffectCostsNothingUntilItIsOnAndSparesLaterCameras) {
