@@ -20,7 +20,7 @@ class Voice {
 class AudioDevice {
  public:
   // The long sounds kept between plays take no more than this, unless more are sounding at once.
-  static constexpr std::size_t kLongSoundBytesKept = std::size_t{4} << 20;
+  static constexpr std::size_t kLongSoundBytesKept = std::size_t{2} << 20;
 
   static void Open();
   // Only once every voice is gone.
