@@ -58,7 +58,7 @@ def _middle(mesh):
 
 def sky_model(world, folder):
     bearings, elevations = np.meshgrid(
-        np.linspace(0, 360, 25), [-89.9, -12, panorama.LOWEST, 15, panorama.HIGHEST, 89.9]
+        np.linspace(0, 360, 25), [panorama.LOWEST, 15, panorama.HIGHEST, 89.9]
     )
     level = np.cos(np.radians(elevations))
     points = np.stack(

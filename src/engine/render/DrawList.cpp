@@ -180,6 +180,11 @@ bool DrawList::SkyFillsPicture(std::size_t first) const {
   return std::ranges::any_of(std::span(sorted).subspan(std::min(first, sorted.size())), fills);
 }
 
+bool DrawList::HasSky(std::size_t first) const {
+  return std::ranges::any_of(std::span(sorted).subspan(std::min(first, sorted.size())),
+                             [](const Item* item) { return item->stage == Stage::Sky; });
+}
+
 std::span<const DrawList::PackedVertex> DrawList::VerticesOf(const Item& item) const {
   return std::span(vertices).subspan(item.firstVertex, item.vertexCount);
 }

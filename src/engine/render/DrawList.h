@@ -82,6 +82,7 @@ class DrawList {
   bool HasMeshes() const { return hasMeshes; }
   // Whether a sky among the sorted items from `first` on covers every pixel that the things before it leave.
   bool SkyFillsPicture(std::size_t first) const;
+  bool HasSky(std::size_t first) const;
 
  private:
   void AppendQuads(std::span<const QuadVertex> corners, const Mat4& toWorld, const Texture* texture,

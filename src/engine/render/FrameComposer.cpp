@@ -145,7 +145,13 @@ void FrameComposer::Paint(const View& view, Framebuffer& target, bool isFirst) {
   const bool wipesColor =
       (isFirst || camera.clear == Camera::Clear::Color) && !view.list.SkyFillsPicture(view.hidden);
   const bool wipesDepth = target.HasDepth() && (isFirst || camera.clear != Camera::Clear::Nothing);
-  target.Clear(wipesColor ? std::optional(camera.background) : std::nullopt, wipesDepth);
+  // Below the horizon a sky is the colour of the fog, as the farthest land is, so it may stop there and leave
+  // the rest to the wipe: the ground hides that part of it anyway, and every pixel of it would be tested.
+  const LightSettings& light = Lighting::Current();
+  const bool fogUnderSky =
+      !camera.IsOrthographic() && light.fogEnd > light.fogStart && view.list.HasSky(view.hidden);
+  target.Clear(wipesColor ? std::optional(fogUnderSky ? light.fogColor : camera.background) : std::nullopt,
+               wipesDepth);
 
   GpuContext& context = GpuContext::Get();
   if (target.HasDepth() || !view.list.HasMeshes()) {

@@ -6,6 +6,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageEffect.h"
+#include "engine/render/Lighting.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TinyModel.h"
 #include "engine/scene/Prefab.h"
@@ -397,6 +398,30 @@ TEST_F(Drawing, ASkyStandsInForTheWipeOnlyWhereItCoversEveryPixel) {
     Draw();
     EXPECT_THAT(At(probe.x, probe.y), IsNear(seen, kShade)) << what;
   }
+}
+
+// What a sky leaves open is the far distance, which takes the fog's colour; without a sky, or without fog,
+// the camera's background shows.
+TEST_F(Drawing, AnOpenSkyShowsTheFogThroughItsGap) {
+  camera->projection = Camera::Projection::Perspective;
+  camera->background = Color(0, 1, 0, 1);
+  Node& scene = Build(R"({"components": {"Lighting": {"fogColor": "#ff00ff", "fogStart": 100, "fogEnd": 300}},
+    "children": [{"name": "Sky", "components": {"Shell": {}}}]})");
+  Shell& shell = *scene.Find("Sky")->GetComponent<Shell>();
+  shell.material.doubleSided = true;
+  shell.material.color = Color(0, 0, 1, 1);
+  shell.gap = 1;
+  Lighting& fog = *scene.GetComponent<Lighting>();
+
+  Draw();
+  EXPECT_THAT(At(0, 0), IsNear(Vec3(1, 0, 1), kShade)) << "through the gap";
+  fog.fogEnd = 0;
+  Draw();
+  EXPECT_THAT(At(0, 0), IsNear(kGreen, kShade)) << "without fog";
+  fog.fogEnd = 300;
+  scene.Find("Sky")->SetActive(false);
+  Draw();
+  EXPECT_THAT(At(0, 0), IsNear(kGreen, kShade)) << "without a sky";
 }
 
 TEST_F(Drawing, AnImageEffectCostsNothingUntilItIsOnAndSparesLaterCameras) {
