@@ -140,8 +140,7 @@ bool FrameComposer::View::FitsInset() const {
 
 void FrameComposer::Paint(const View& view, Framebuffer& target, bool isFirst) {
   const Camera& camera = *view.camera;
-  // A sky that fills the picture leaves nothing of the old colour to show, and a wipe of a multisampled
-  // canvas costs as much as drawing a mesh over all of it.
+  // A sky that fills the picture leaves nothing of the old colour to show, so the wipe is left out.
   const bool wipesColor =
       (isFirst || camera.clear == Camera::Clear::Color) && !view.list.SkyFillsPicture(view.hidden);
   const bool wipesDepth = target.HasDepth() && (isFirst || camera.clear != Camera::Clear::Nothing);
@@ -155,9 +154,9 @@ void FrameComposer::Paint(const View& view, Framebuffer& target, bool isFirst) {
 
   GpuContext& context = GpuContext::Get();
   if (target.HasDepth() || !view.list.HasMeshes()) {
-    context.painter.Paint(view.list, Lighting::Current(), target, view.hidden);
+    context.painter.Paint(view.list, light, target, view.hidden);
   } else if (const Rect area = PixelsReached(view.list); area.width > 0 && area.height > 0) {
-    context.painter.Paint(view.list, Lighting::Current(), context.inset.Begin(area, target.Size()));
+    context.painter.Paint(view.list, light, context.inset.Begin(area, target.Size()));
     context.inset.LayOver(target, context.painter);
   }
 }
