@@ -162,6 +162,14 @@ void FrameComposer::Paint(const View& view, Framebuffer& target, bool isFirst) {
 }
 
 void FrameComposer::ApplyEffects(const View& view, Framebuffer& canvas, Framebuffer& destination) {
+  // The canvas cannot be read by a stretch, nor drawn over once resolved.
+  if (view.effects.size() == 1 && view.effects.front()->WorksInPlace() && &destination != &canvas) {
+    GpuContext::Get().ResolveCanvas(destination);
+    const RenderTarget picture(destination);
+    const Ref<ImageEffect>& effect = view.effects.front();
+    Guarded([&] { effect->OnRenderImage(picture, picture); }, [&] { return Whereabouts(effect.Get()); });
+    return;
+  }
   const glm::ivec2 size = canvas.Size();
   auto source = std::make_unique<TemporaryTarget>(size.x, size.y);
   canvas.CopyTo(source->Buffer());

@@ -20,6 +20,9 @@ class ImageEffect : public Component {
   virtual bool AltersImage() const = 0;
   // Must fill the whole of `destination`.
   virtual void OnRenderImage(const RenderTarget& source, const RenderTarget& destination) = 0;
+  // Whether the effect can also work in place, given one target as both: it then reads the picture only by
+  // `Blit` without a material, and lays its own over it. That spares a copy of the whole picture.
+  virtual bool WorksInPlace() const { return false; }
 };
 
 }  // namespace brakkovar

@@ -21,6 +21,7 @@ TemporaryTarget::~TemporaryTarget() {
 }
 
 void Blit(const RenderTarget& source, const RenderTarget& destination) {
+  if (!source.Buffer().IsTexture()) return source.Buffer().StretchTo(destination.Buffer());
   Blit(source, destination, Material("Copy"));
 }
 

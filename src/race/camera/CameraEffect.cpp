@@ -26,6 +26,7 @@ void CameraEffect::OnRenderImage(const RenderTarget& source, const RenderTarget&
   constexpr int kReduction = 8;
   constexpr int kBlurPass = 0;
   constexpr int kBlendPass = 1;
+  constexpr int kLayOverPass = 2;
 
   Material& material = *RadialBlurMaterial;
   material.SetFloat("_SampleDist", SampleDist);
@@ -41,7 +42,9 @@ void CameraEffect::OnRenderImage(const RenderTarget& source, const RenderTarget&
   // A copy, so that the material does not keep a target that is gone after this frame.
   Material blend = material;
   blend.SetTexture("_BlurTex", blurred);
-  Blit(source, destination, blend, kBlendPass);
+  if (&source.Buffer() != &destination.Buffer()) return Blit(source, destination, blend, kBlendPass);
+  blend.alphaMode = Material::AlphaMode::Blend;
+  Blit(source, destination, blend, kLayOverPass);
 }
 
 }  // namespace brakkovar

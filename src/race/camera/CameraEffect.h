@@ -15,6 +15,7 @@ class CameraEffect : public ImageEffect, public SceneInstance<CameraEffect> {
   void StopEffect() { isUse = false; }
 
   bool AltersImage() const override;
+  bool WorksInPlace() const override { return true; }
   void OnRenderImage(const RenderTarget& source, const RenderTarget& destination) override;
   void Describe(Fields& fields) override;
 

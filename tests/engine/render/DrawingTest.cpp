@@ -80,9 +80,11 @@ class Shell : public Renderer {
 };
 BRAK_COMPONENT(Shell);
 
+// The boost's blur, on a copy of the picture or, when let, in place.
 class Smear : public ImageEffect {
  public:
   bool AltersImage() const override { return on; }
+  bool WorksInPlace() const override { return inPlace; }
   void OnRenderImage(const RenderTarget& source, const RenderTarget& destination) override {
     for (const char* name : {"_CenterX", "_CenterY", "_SampleDist"}) material.SetFloat(name, 0.5F);
     material.SetFloat("_SampleStrength", 3);
@@ -90,11 +92,15 @@ class Smear : public ImageEffect {
     const TemporaryTarget blurred(small.Width(), small.Height());
     Blit(source, small);
     Blit(small, blurred, material, 0);
-    material.SetTexture("_BlurTex", blurred);
-    Blit(source, destination, material, 1);
+    Material blend = material;
+    blend.SetTexture("_BlurTex", blurred);
+    if (&source.Buffer() != &destination.Buffer()) return Blit(source, destination, blend, 1);
+    blend.alphaMode = Material::AlphaMode::Blend;
+    Blit(source, destination, blend, 2);
   }
 
   bool on = false;
+  bool inPlace = false;
   Material material{"Quorvane/ImageEffect/Unlit/RadialBlur"};
 };
 
@@ -449,16 +455,47 @@ TEST_F(Drawing, AnImageEffectCostsNothingUntilItIsOnAndSparesLaterCameras) {
 // The blur lays its picture over the sharp one, which it reads texel for texel: any slip in where it reads
 // would move or soften the edge in the middle.
 TEST_F(Drawing, TheBlurLeavesTheMiddleSharpToThePixel) {
-  camera->GetNode().AddComponent<Smear>().on = true;
+  Smear& smear = camera->GetNode().AddComponent<Smear>();
+  smear.on = true;
   Build(R"({"name": "Edge", "at": [60, 0], "components": {"Patch": {}}})");
   // Units and pixels at the window's size, and a picture of half that in the middle of the window.
-  for (const auto& [width, firstLit] : {std::pair(800, 10), {400, 5}}) {
+  for (const bool inPlace : {false, true}) {
+    smear.inPlace = inPlace;
+    for (const auto& [width, firstLit] : {std::pair(800, 10), {400, 5}}) {
+      SCOPED_TRACE(fmt::format("{} wide, in place {}", width, inPlace));
+      Screen::SetSize(width, width * 3 / 5);
+      Draw();
+      EXPECT_THAT(At(firstLit - 1, 0), IsNear(kZero, kShade));
+      EXPECT_THAT(At(firstLit, 0), IsNear(kOne, kShade));
+      EXPECT_THAT(At(firstLit, firstLit), IsNear(kOne, kShade));
+    }
+  }
+}
+
+// In place, the blur is laid over the finished picture rather than mixed with a copy of it, which saves a
+// draw over the whole picture and looks the same, to a step of a colour's 255.
+TEST_F(Drawing, TheBlurInPlaceLooksAsTheBlurOnACopy) {
+  Smear& smear = camera->GetNode().AddComponent<Smear>();
+  smear.on = true;
+  Build(R"({"children": [
+    {"name": "Edge", "at": [60, 0], "components": {"Patch": {}}},
+    {"name": "Orange", "at": [-250, 120], "components": {"Patch": {"color": "#ff8000"}}},
+    {"name": "Blue", "at": [300, -150], "components": {"Patch": {"color": "#20c0ff"}}}]})");
+  for (const int width : {800, 400}) {
     SCOPED_TRACE(width);
     Screen::SetSize(width, width * 3 / 5);
+    smear.inPlace = false;
     Draw();
-    EXPECT_THAT(At(firstLit - 1, 0), IsNear(kZero, kShade));
-    EXPECT_THAT(At(firstLit, 0), IsNear(kOne, kShade));
-    EXPECT_THAT(At(firstLit, firstLit), IsNear(kOne, kShade));
+    const Image onACopy = picture;
+    const int callsOnACopy = Graphics::LastFrame().drawCalls;
+    smear.inPlace = true;
+    Draw();
+    EXPECT_EQ(Graphics::LastFrame().drawCalls, callsOnACopy - 1);
+    int most = 0;
+    for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
+      most = std::max(most, std::abs(picture.pixels[i] - onACopy.pixels[i]));
+    }
+    EXPECT_LE(most, 1);
   }
 }
 

@@ -94,6 +94,15 @@ void Framebuffer::CopyTo(const Framebuffer& destination, glm::ivec2 extent) cons
                     GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+void Framebuffer::StretchTo(const Framebuffer& destination) const {
+  destination.Bind();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, id);
+  const glm::ivec2 from = origin + size;
+  const glm::ivec2 to = destination.origin + destination.size;
+  glBlitFramebuffer(origin.x, origin.y, from.x, from.y, destination.origin.x, destination.origin.y, to.x,
+                    to.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+}
+
 Image Framebuffer::ReadPixels() const {
   Bind();
   Image upsideDown(size.x, size.y);

@@ -25,6 +25,7 @@ class Framebuffer : public Object {
   glm::ivec2 Origin() const { return origin; }
   glm::ivec2 Size() const { return size; }
   bool HasDepth() const { return depth != 0; }
+  bool IsTexture() const { return texture != 0; }
 
   // Where the game's picture lies on it from now on. What overhangs is not drawn.
   void PlacePicture(glm::ivec2 corner, glm::ivec2 pictureSize);
@@ -37,6 +38,8 @@ class Framebuffer : public Object {
   void CopyTo(const Framebuffer& destination) const { CopyTo(destination, size); }
   // Only this much of the bottom left corner.
   void CopyTo(const Framebuffer& destination, glm::ivec2 extent) const;
+  // Bilinearly, from all of its picture to all of the other's. Not from a canvas.
+  void StretchTo(const Framebuffer& destination) const;
   Image ReadPixels() const;
 
  private:
