@@ -12,8 +12,21 @@
 namespace brakkovar {
 namespace {
 
+// The driver keeps what its last few pictures were drawn with until it begins others in their place.
+constexpr int kPicturesTheDriverKeeps = 2;
+
 std::unique_ptr<GpuContext>& Current() {
   return Forever<std::unique_ptr<GpuContext>>();
+}
+
+// Blank pictures in place of the old scene's, so that its canvas and textures go before the next scene's come
+// rather than with them.
+void LetGoOfTheOldScene() {
+  const Framebuffer blank(glm::ivec2(1), Framebuffer::Kind::Readable);
+  for (int picture = 0; picture < kPicturesTheDriverKeeps; ++picture) {
+    blank.Clear(kBlack, false);
+    glFlush();
+  }
 }
 
 }  // namespace
@@ -22,6 +35,7 @@ std::unique_ptr<GpuContext>& Current() {
 GpuContext::GpuContext() {
   World::Get().SceneEnded.Subscribe(*this, [this] {
     ReleaseTargets();
+    LetGoOfTheOldScene();
     glReleaseShaderCompiler();
   });
 }

@@ -21,6 +21,12 @@ constexpr int kFillUnit = 1;
 // anew each time, which costs less than a call of its own.
 constexpr std::size_t kFewVertices = 300;
 
+// A big picture goes to the rasteriser's threads once this share of its triangles has been sent, so that they
+// wipe it and draw the nearest things while the rest is on its way rather than wait for all of it. Each
+// hand-over costs them another pass over the picture's memory, which a small picture does not win back.
+constexpr double kHandOverShare = 0.15;
+constexpr std::size_t kTrianglesWorthHandingOver = 8000;
+
 void Switch(GLenum capability, bool on) {
   on ? glEnable(capability) : glDisable(capability);
 }
@@ -65,6 +71,10 @@ bool ShareDrawCall(const DrawList::Item& a, const DrawList::Item& b) {
   return (sameShape || (IsSmall(a) && IsSmall(b))) && a.texture == b.texture && a.stage == b.stage &&
          a.solid == b.solid && a.clip == b.clip && a.joints.empty() && b.joints.empty() &&
          LookAlike(*a.material, *b.material) && (a.mesh == nullptr || IsMirrored(a) == IsMirrored(b));
+}
+
+std::size_t TrianglesOf(const DrawList::Item& item) {
+  return item.mesh != nullptr ? item.mesh->Data().parts.at(item.part).indexCount / 3 : item.vertexCount / 2;
 }
 
 bool IsFilled(const DrawList::Item& item) {
@@ -122,11 +132,24 @@ void Painter::Paint(const DrawList& list, const LightSettings& light, const Fram
   // Sprites stack by their order alone, unless there are meshes among them to hide behind.
   Switch(GL_DEPTH_TEST, target.HasDepth() && (list.HasMeshes() || !camera.IsOrthographic()));
 
-  for (Run rest = Regroup(Run(list.Sorted()).subspan(hidden)); !rest.empty();) {
+  const Run items = Regroup(Run(list.Sorted()).subspan(hidden));
+  std::size_t triangles = 0;
+  for (const Item* item : items) triangles += TrianglesOf(*item);
+  std::size_t handOverAt = triangles >= kTrianglesWorthHandingOver
+                               ? static_cast<std::size_t>(kHandOverShare * static_cast<double>(triangles))
+                               : triangles + 1;
+
+  std::size_t sent = 0;
+  for (Run rest = items; !rest.empty();) {
     std::size_t length = 1;
     while (length < rest.size() && ShareDrawCall(*rest.front(), *rest[length])) ++length;
     Prepare(*rest.front());
     rest.front()->mesh != nullptr ? DrawMeshes(rest.first(length)) : DrawQuads(rest.first(length), list);
+    for (const Item* item : rest.first(length)) sent += TrianglesOf(*item);
+    if (sent >= handOverAt) {
+      glFlush();
+      handOverAt = triangles + 1;
+    }
     rest = rest.subspan(length);
   }
 }
