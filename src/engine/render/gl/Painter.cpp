@@ -139,14 +139,13 @@ void Painter::Paint(const DrawList& list, const LightSettings& light, const Fram
                                ? static_cast<std::size_t>(kHandOverShare * static_cast<double>(triangles))
                                : triangles + 1;
 
-  std::size_t sent = 0;
+  const int countedBefore = stats.triangles;
   for (Run rest = items; !rest.empty();) {
     std::size_t length = 1;
     while (length < rest.size() && ShareDrawCall(*rest.front(), *rest[length])) ++length;
     Prepare(*rest.front());
     rest.front()->mesh != nullptr ? DrawMeshes(rest.first(length)) : DrawQuads(rest.first(length), list);
-    for (const Item* item : rest.first(length)) sent += TrianglesOf(*item);
-    if (sent >= handOverAt) {
+    if (static_cast<std::size_t>(stats.triangles - countedBefore) >= handOverAt) {
       glFlush();
       handOverAt = triangles + 1;
     }
